@@ -1,0 +1,59 @@
+#include "platform/sound.h"
+
+#include <QHash>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "platform/resources.h"
+
+namespace brix {
+
+struct QtSoundPlayer::Impl {
+  QHash<QString, QSoundEffect*> effects;  // by lower-case name; owned
+  QSoundEffect* current = nullptr;
+};
+
+QtSoundPlayer::QtSoundPlayer() : impl_(std::make_unique<Impl>()) {}
+
+QtSoundPlayer::~QtSoundPlayer() {
+  for (QSoundEffect* e : std::as_const(impl_->effects)) delete e;
+}
+
+void QtSoundPlayer::play(const QString& name) {
+  stop();
+  const QString key = name.toLower();
+  QSoundEffect* effect = impl_->effects.value(key);
+  if (!effect) {
+    const QString path = Resources::path(name, Resources::Kind::Wav);
+    if (path.isEmpty()) return;
+    effect = new QSoundEffect();
+    // ":/brix/X.wav" is reached as "qrc:/brix/X.wav".
+    effect->setSource(QUrl(QStringLiteral("qrc") + path));
+    impl_->effects.insert(key, effect);
+  }
+  impl_->current = effect;
+  // Asking to play before loading has finished makes the effect start once it is loaded; a
+  // missing device leaves it silent.
+  effect->play();
+}
+
+void QtSoundPlayer::stop() {
+  if (impl_->current) impl_->current->stop();
+  impl_->current = nullptr;
+}
+
+namespace {
+SoundPlayer* g_chosen = nullptr;
+}
+
+SoundPlayer& DefaultSoundPlayer() {
+  if (g_chosen) return *g_chosen;
+  static QtSoundPlayer fallback;
+  return fallback;
+}
+
+void SetDefaultSoundPlayer(SoundPlayer* player) {
+  g_chosen = player;
+}
+
+}  // namespace brix
