@@ -43,10 +43,11 @@ inline constexpr std::array<std::array<uint32_t, kLineCount>, kPointCount> kNeig
 
 // A position for the search: pieces, line flags (bit l for line l + 1) and hands, index 0 for
 // side 1.
+// No member initialisers: the search keeps arrays of these on the stack and fills them itself.
 struct Pos {
-  std::array<uint32_t, 2> men{};
-  std::array<uint16_t, 2> flags{};
-  std::array<uint8_t, 2> hand{};
+  std::array<uint32_t, 2> men;
+  std::array<uint16_t, 2> flags;
+  std::array<uint8_t, 2> hand;
 };
 
 inline uint32_t Occupied(const Pos& p) { return p.men[0] | p.men[1]; }
@@ -84,38 +85,30 @@ inline constexpr double kPatternSpan = 0.33;
 inline double Evaluate(const Pos& p, int s, int ply) {
   const int o = 1 - s;
   double v = Material(p, s);
-  if (ply <= 16) {
-    const uint32_t empty = ~Occupied(p);
-    for (int l = 0; l < kLineCount; ++l) {
-      const uint32_t lm = kLineMask[l];
-      if (std::popcount(empty & lm) != 1) continue;
-      if (std::popcount(p.men[s] & lm) == 2) {
-        v += kPatternTerm;
-      } else if (std::popcount(p.men[o] & lm) == 2) {
-        v += -kPatternTerm;
-      }
+  if (ply >= 17 && ply <= 18) return v;
+  const uint32_t empty = ~(p.men[0] | p.men[1]) & 0xFFFFFFu;
+  for (int l = 0; l < kLineCount; ++l) {
+    const uint32_t lm = kLineMask[l];
+    const uint32_t gap = empty & lm;
+    if (gap == 0 || (gap & (gap - 1)) != 0) continue;  // not exactly one empty point
+    int x;
+    if (((p.men[s] | gap) & lm) == lm) {
+      x = s;
+    } else if (((p.men[o] | gap) & lm) == lm) {
+      x = o;
+    } else {
+      continue;
     }
-  } else if (ply >= 19) {
-    const uint32_t empty = ~Occupied(p);
-    for (int l = 0; l < kLineCount; ++l) {
-      const uint32_t lm = kLineMask[l];
-      const uint32_t gapMask = empty & lm;
-      if (std::popcount(gapMask) != 1) continue;
-      const uint32_t rest = lm & ~gapMask;
-      int x;
-      if ((p.men[s] & rest) == rest) {
-        x = s;
-      } else if ((p.men[o] & rest) == rest) {
-        x = o;
-      } else {
-        continue;
-      }
-      if (p.flags[x] >> l & 1) continue;
-      const int gap = std::countr_zero(gapMask);
-      const int n = std::popcount(kNeighboursOffLine[gap][l] & p.men[x]);
-      const double term = x == s ? kPatternTerm : -kPatternTerm;
-      for (int i = 0; i < n; ++i) v += term;
+    const double term = x == s ? kPatternTerm : -kPatternTerm;
+    if (ply <= 16) {
+      v += term;  // an open two
+      continue;
     }
+    // From ply 19 on: a two whose gap a piece of the same side can step into from off the line,
+    // once per such piece, unless that side has already closed the line.
+    if (p.flags[x] >> l & 1) continue;
+    const int n = std::popcount(kNeighboursOffLine[std::countr_zero(gap)][l] & p.men[x]);
+    for (int i = 0; i < n; ++i) v += term;
   }
   return v;
 }

@@ -4,8 +4,6 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -36,11 +34,11 @@ enum Bound : uint8_t { kExact = 1, kLower = 2, kUpper = 3 };
 class Memo {
  public:
   void Begin() {
-    // calloc leaves the zeroing to the system, page by page as the table is touched.
-    if (!table_) table_.reset(static_cast<Entry*>(std::calloc(kSize, sizeof(Entry))));
+    if (table_.empty()) table_.resize(kSize);
+    // A new generation makes every older entry stale without clearing the table.
     generation_ = (generation_ + 1) & kGenerationMask;
     if (generation_ == 0) {
-      std::memset(static_cast<void*>(table_.get()), 0, kSize * sizeof(Entry));
+      std::fill(table_.begin(), table_.end(), Entry{});
       generation_ = 1;
     }
   }
@@ -48,7 +46,7 @@ class Memo {
   bool Probe(uint64_t k1, uint64_t k2, double& value, Bound& bound) const {
     const size_t i = Index(k1, k2);
     for (size_t j = i; j < i + 2; ++j) {
-      const Entry& e = table_.get()[j];
+      const Entry& e = table_[j];
       if (e.k1 == k1 && (e.k2 & kKeyMask) == k2 && (e.k2 >> 40) == generation_) {
         value = e.value;
         bound = static_cast<Bound>(e.k2 >> 36 & 3);
@@ -63,7 +61,7 @@ class Memo {
     // Two slots per bucket: reuse the key's own slot or a stale one, else evict the entry nearer
     // the leaves (cheaper to recompute).
     size_t target = i;
-    Entry* table = table_.get();
+    Entry* table = table_.data();
     for (size_t j = i; j < i + 2; ++j) {
       const Entry& e = table[j];
       if ((e.k2 >> 40) != generation_ || (e.k1 == k1 && (e.k2 & kKeyMask) == k2)) {
@@ -81,7 +79,7 @@ class Memo {
     uint64_t k2 = 0;  // flags (32 bits), depth (4), bound (2), generation (24)
     double value = 0;
   };
-  static constexpr size_t kSize = size_t{1} << 18;
+  static constexpr size_t kSize = size_t{1} << 16;
   static constexpr uint64_t kKeyMask = (uint64_t{1} << 36) - 1;
   static constexpr uint32_t kGenerationMask = (1u << 24) - 1;
 
@@ -91,10 +89,7 @@ class Memo {
     return static_cast<size_t>(h & (kSize - 2));
   }
 
-  struct Free {
-    void operator()(Entry* e) const { std::free(e); }
-  };
-  std::unique_ptr<Entry, Free> table_;
+  std::vector<Entry> table_;
   uint32_t generation_ = 0;
 };
 
@@ -139,7 +134,7 @@ class Searcher {
 
     Window w{alpha, beta};
     if (ply <= 18) {
-      Placing(p, s, depth, w);
+      Placing(p, s, ply, depth, w);
     } else {
       Moving(p, s, ply, depth, w);
     }
@@ -193,50 +188,77 @@ class Searcher {
     // r >= childBeta: the ply is worth at most v, below alpha; it only bounds the node.
   }
 
-  void Placing(const Pos& p, int s, int depth, Window& w) {
+  struct Child {
+    Pos pos;
+    double bonus;
+    double guess;
+  };
+  // Enough for every placement with every removal.
+  using Children = std::array<Child, kPointCount * 9>;
+
+  // Searches the children, the most promising first when they are searched further: the order
+  // changes which plies are cut, never the value.
+  void ConsiderAll(Children& children, int count, int s, int ply, int depth, Window& w) {
+    if (count > 1) {
+      // Children that are evaluated right away are ordered by material alone, which is cheap and
+      // lets the leaf bounds cut the rest.
+      const bool leaves = depth + 1 >= limit_;
+      for (int i = 0; i < count; ++i) {
+        const Pos& c = children[i].pos;
+        children[i].guess = (leaves ? -compact::Material(c, 1 - s)
+                                    : -compact::Evaluate(c, 1 - s, ply + 1)) +
+                            children[i].bonus;
+      }
+      // Insertion sort: short lists, stable, no allocation.
+      for (int i = 1; i < count; ++i) {
+        const Child c = children[i];
+        int j = i;
+        for (; j > 0 && children[j - 1].guess < c.guess; --j) children[j] = children[j - 1];
+        children[j] = c;
+      }
+    }
+    for (int i = 0; i < count && !w.cut; ++i) Consider(children[i].pos, s, depth, children[i].bonus, w);
+  }
+
+  void Placing(const Pos& p, int s, int ply, int depth, Window& w) {
     const int o = 1 - s;
     const uint32_t occupied = p.men[0] | p.men[1];
     const uint32_t empty = ~occupied & 0xFFFFFFu;
 
     // Which points this node places on is fixed in visiting order: every empty point near the
     // root, deeper only points on a crowded line, plus the first points until one yields a ply.
-    uint32_t admitted = 0, closing = 0;
+    Children children;
+    int count = 0;
     bool scored = false;
+    const double bonus = ClosingBonus(depth);
     ForEachBit(empty, [&](int i) {
       if (depth > 2 && scored && !compact::Crowded(occupied, i)) return;
-      admitted |= 1u << i;
-      const bool closes = compact::ClosedLine(p.men[s] | 1u << i, i, p.flags[s]) != 0;
-      if (closes) closing |= 1u << i;
-      if (!closes || p.men[o]) scored = true;
-    });
-
-    // Closing placements first: they are usually the best and narrow the window soonest.
-    const double bonus = ClosingBonus(depth);
-    for (uint32_t group : {closing, admitted & ~closing}) {
-      for (uint32_t bits = group; bits && !w.cut; bits &= bits - 1) {
-        const int i = std::countr_zero(bits);
-        Pos c = p;
-        c.men[s] |= 1u << i;
-        --c.hand[s];
-        const int line = compact::ClosedLine(c.men[s], i, p.flags[s]);
-        if (line == 0) {
-          Consider(c, s, depth, 0.0, w);
-          continue;
-        }
-        c.flags[s] |= static_cast<uint16_t>(1u << (line - 1));
-        for (uint32_t opp = p.men[o]; opp && !w.cut; opp &= opp - 1) {
-          Pos d = c;
-          d.men[o] &= ~(1u << std::countr_zero(opp));
-          Consider(d, s, depth, bonus, w);
-        }
+      Pos c = p;
+      c.men[s] |= 1u << i;
+      --c.hand[s];
+      const int line = compact::ClosedLine(c.men[s], i, p.flags[s]);
+      if (line == 0) {
+        children[count++] = {c, 0.0, 0.0};
+        scored = true;
+        return;
       }
-    }
+      c.flags[s] |= static_cast<uint16_t>(1u << (line - 1));
+      ForEachBit(p.men[o], [&](int j) {
+        Pos d = c;
+        d.men[o] &= ~(1u << j);
+        children[count++] = {d, bonus, 0.0};
+        scored = true;
+      });
+    });
+    ConsiderAll(children, count, s, ply, depth, w);
   }
 
   void Moving(const Pos& p, int s, int ply, int depth, Window& w) {
     const uint32_t occupied = p.men[0] | p.men[1];
     // Below the root the first ply in visiting order that closes a line ends the node with an
     // estimate, whatever came before it; so look for it before searching anything.
+    Children children;
+    int count = 0;
     for (uint32_t from = p.men[s]; from; from &= from - 1) {
       const int i = std::countr_zero(from);
       for (uint8_t to : kNeighbours[i]) {
@@ -250,18 +272,10 @@ class Searcher {
           w.exact = true;
           return;
         }
+        children[count++] = {c, 0.0, 0.0};
       }
     }
-    for (uint32_t from = p.men[s]; from && !w.cut; from &= from - 1) {
-      const int i = std::countr_zero(from);
-      for (uint8_t to : kNeighbours[i]) {
-        if (to == kNoPoint || w.cut) break;
-        if (occupied >> to & 1) continue;
-        Pos c = p;
-        c.men[s] ^= (1u << i) | (1u << to);
-        Consider(c, s, depth, 0.0, w);
-      }
-    }
+    ConsiderAll(children, count, s, ply, depth, w);
   }
 
   int rootPly_;
@@ -271,7 +285,7 @@ class Searcher {
 
 // A root ply in visiting order, with what it leads to.
 struct RootPly {
-  Pos child;
+  Pos child{};
   double bonus = 0;
   std::array<uint8_t, 6> coords{};
   bool fixed = false;  // a removal that wins outright: value known without a search
@@ -359,7 +373,7 @@ std::vector<Memo>& MemoPool() {
 }  // namespace
 
 Pos compact::FromBoard(const TBoard& board, const TFlagBlock& flags, uint8_t hand1, uint8_t hand2) {
-  Pos p;
+  Pos p{};
   for (int i = 0; i < kPointCount; ++i) {
     const uint8_t v = board.at(kPoints[i]);
     if (v == kComputer) p.men[0] |= 1u << i;
