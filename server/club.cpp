@@ -43,7 +43,7 @@ bool WordOk(const std::string& v, size_t max_length, bool may_be_empty = false) 
   auto text = Cp1251(v);
   if (!text || text->size() > max_length) return false;
   for (char c : *text) {
-    if (c == ' ' || c == '$' || c == '~' || c == '*' || c == '#') return false;
+    if (c == ' ' || c == '$' || c == '~' || c == '*') return false;
   }
   return true;
 }
@@ -97,8 +97,23 @@ std::string RatingText(double v) {
   return text;
 }
 
+// A rating as the program writes it: optional "-", digits, and a fraction after "." (or ","
+// from a program that wrote its locale's mark). Nothing looser is taken.
 std::optional<double> RatingOf(const std::string& text) {
-  auto v = brix::online::ReadServerReal(text, 0);
+  std::string t = text;
+  size_t i = t.size() > 0 && t[0] == '-' ? 1 : 0;
+  size_t digits = 0, marks = 0;
+  for (size_t k = i; k < t.size(); ++k) {
+    if (std::isdigit(static_cast<unsigned char>(t[k]))) {
+      ++digits;
+    } else if ((t[k] == '.' || t[k] == ',') && k > i && k + 1 < t.size() && marks++ == 0) {
+      t[k] = '.';
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || digits > 30) return std::nullopt;
+  auto v = brix::online::ReadServerReal(t, 0);
   if (!v || !std::isfinite(*v) || std::fabs(*v) > 1e9) return std::nullopt;
   return *v;
 }
