@@ -105,7 +105,7 @@ void InstallRoutes(httplib::Server& server, Services& services, const HttpOption
     auto path = s->PhotoPath(req.matches[1].str());
     std::ifstream in;
     if (path) in.open(*path, std::ios::binary);
-    if (!in) {
+    if (!path || !in.is_open()) {
       res.status = 404;
       res.set_content("no photo\n", "text/plain");
       return;

@@ -71,7 +71,7 @@ class PhotoDTP(DTPHandler):
         if (not self._closed and self.receive and self.transfer_finished and self._resp
                 and self.file_obj is not None):
             if not self.file_obj.closed:
-                self.file_obj.close()
+                self.file_obj.flush()
             ok, message = self.cmd_channel.publish(self.file_obj.name)
             if not ok:
                 self._resp = ("550 " + message, logging.info)
