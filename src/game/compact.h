@@ -50,7 +50,9 @@ struct Pos {
   std::array<uint8_t, 2> hand;
 };
 
-inline uint32_t Occupied(const Pos& p) { return p.men[0] | p.men[1]; }
+inline uint32_t Occupied(const Pos& p) {
+  return p.men[0] | p.men[1];
+}
 
 // The newly closed line (1..16) at point `at` for a side whose pieces are `men`, or 0; the
 // vertical line wins when both close.

@@ -44,12 +44,13 @@ std::optional<SearchRequest> ParsePosition(std::string_view line, std::string* e
     if (error) *error = std::move(why);
     return std::nullopt;
   };
-  static constexpr std::string_view kKeys[] = {"side", "ply", "limit", "hand", "board", "flags1",
-                                               "flags2"};
+  static constexpr std::string_view kKeys[] = {"side",  "ply",    "limit", "hand",
+                                               "board", "flags1", "flags2"};
   std::string_view values[7];
   for (std::string_view word : SplitSpaces(line)) {
     const size_t eq = word.find('=');
-    if (eq == std::string_view::npos) return fail("expected key=value, got \"" + std::string(word) + "\"");
+    if (eq == std::string_view::npos)
+      return fail("expected key=value, got \"" + std::string(word) + "\"");
     const std::string_view key = word.substr(0, eq);
     int k = 0;
     while (k < 7 && kKeys[k] != key) ++k;
@@ -86,7 +87,8 @@ std::optional<SearchRequest> ParsePosition(std::string_view line, std::string* e
   }
   if (!ParseFlags(values[5], &r.flags.side[0])) return fail("flags1 must be 16 characters 0 or 1");
   if (!ParseFlags(values[6], &r.flags.side[1])) return fail("flags2 must be 16 characters 0 or 1");
-  if (std::string why = PositionProblem(r); !why.empty()) return fail("unreachable position: " + why);
+  if (std::string why = PositionProblem(r); !why.empty())
+    return fail("unreachable position: " + why);
   return r;
 }
 

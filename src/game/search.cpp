@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <condition_variable>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -141,8 +142,8 @@ class Searcher {
 
     const double value = w.any ? w.best : kNoPlyBelow;
     const Bound b = !w.any || w.exact || (value > alpha && value < beta) ? kExact
-                    : value >= beta                           ? kLower
-                                                              : kUpper;
+                    : value >= beta                                      ? kLower
+                                                                         : kUpper;
     memo_.Store(k1, k2, value, b);
     return value;
   }
@@ -153,7 +154,7 @@ class Searcher {
   struct Window {
     double alpha, beta;
     double best = -kInf;
-    bool any = false;  // a ply has been examined
+    bool any = false;    // a ply has been examined
     bool cut = false;    // the node's value is known to reach beta
     bool exact = false;  // the value is exact whatever the window (a closing estimate)
   };
@@ -205,9 +206,9 @@ class Searcher {
       const bool leaves = depth + 1 >= limit_;
       for (int i = 0; i < count; ++i) {
         const Pos& c = children[i].pos;
-        children[i].guess = (leaves ? -compact::Material(c, 1 - s)
-                                    : -compact::Evaluate(c, 1 - s, ply + 1)) +
-                            children[i].bonus;
+        children[i].guess =
+            (leaves ? -compact::Material(c, 1 - s) : -compact::Evaluate(c, 1 - s, ply + 1)) +
+            children[i].bonus;
       }
       // Insertion sort: short lists, stable, no allocation.
       for (int i = 1; i < count; ++i) {
@@ -217,7 +218,8 @@ class Searcher {
         children[j] = c;
       }
     }
-    for (int i = 0; i < count && !w.cut; ++i) Consider(children[i].pos, s, depth, children[i].bonus, w);
+    for (int i = 0; i < count && !w.cut; ++i)
+      Consider(children[i].pos, s, depth, children[i].bonus, w);
   }
 
   void Placing(const Pos& p, int s, int ply, int depth, Window& w) {
@@ -370,6 +372,59 @@ std::vector<Memo>& MemoPool() {
   return pool;
 }
 
+// The second core's thread, started once and kept: starting a thread for every search would cost
+// as much as a small search.
+class Helper {
+ public:
+  ~Helper() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  // Runs `job` on the helper thread and `own` on this one, and returns when both are done.
+  void RunBeside(const std::function<void()>& job, const std::function<void()>& own) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (!thread_.joinable()) thread_ = std::thread([this] { Loop(); });
+      job_ = &job;
+    }
+    wake_.notify_all();
+    own();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return job_ == nullptr; });
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || job_ != nullptr; });
+      if (stop_) return;
+      const std::function<void()>* job = job_;
+      lock.unlock();
+      (*job)();
+      lock.lock();
+      job_ = nullptr;
+      done_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  const std::function<void()>* job_ = nullptr;
+  bool stop_ = false;
+  std::thread thread_;
+};
+
+Helper& SecondCore() {
+  static Helper helper;
+  return helper;
+}
+
 }  // namespace
 
 Pos compact::FromBoard(const TBoard& board, const TFlagBlock& flags, uint8_t hand1, uint8_t hand2) {
@@ -465,15 +520,15 @@ SearchOutcome SearchMove(const SearchRequest& request, const TieDraw& draw,
   std::vector<double> guess(plies.size());
   for (size_t k = 0; k < plies.size(); ++k) {
     order[k] = static_cast<int>(k);
-    guess[k] = plies[k].fixed ? kInf
-                              : -compact::Evaluate(plies[k].child, 1 - s, request.ply + 1) +
-                                    plies[k].bonus;
+    guess[k] = plies[k].fixed
+                   ? kInf
+                   : -compact::Evaluate(plies[k].child, 1 - s, request.ply + 1) + plies[k].bonus;
   }
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return guess[a] > guess[b]; });
 
   std::lock_guard<std::mutex> lock(gSearchMutex);
-  int threads = options.threads > 0 ? options.threads
-                                    : static_cast<int>(std::thread::hardware_concurrency());
+  int threads =
+      options.threads > 0 ? options.threads : static_cast<int>(std::thread::hardware_concurrency());
   threads = std::clamp(threads, 1, 2);
   std::vector<Memo>& memos = MemoPool();
 
@@ -507,9 +562,7 @@ SearchOutcome SearchMove(const SearchRequest& request, const TieDraw& draw,
   };
   // A second thread pays off only for searches deep enough to outweigh starting it.
   if (threads == 2 && plies.size() > 1 && request.depthLimit >= 4) {
-    std::thread helper(work, std::ref(memos[1]));
-    work(memos[0]);
-    helper.join();
+    SecondCore().RunBeside([&] { work(memos[1]); }, [&] { work(memos[0]); });
   } else {
     work(memos[0]);
   }
@@ -519,11 +572,10 @@ SearchOutcome SearchMove(const SearchRequest& request, const TieDraw& draw,
   for (const RootPly& r : plies) {
     if (r.exact && r.value == top && out.ties.count < kMaxTies) out.ties.push({r.value, r.coords});
   }
-  const TTieEntry& chosen =
-      out.ties.entries[out.ties.count >= 2 ? draw(out.ties.count) : 0];
+  const TTieEntry& chosen = out.ties.entries[out.ties.count >= 2 ? draw(out.ties.count) : 0];
   const auto& c = chosen.Coords;
   out.result = {chosen.Score, double(c[0]), double(c[1]), double(c[2]),
-                double(c[3]),  double(c[4]), double(c[5])};
+                double(c[3]), double(c[4]), double(c[5])};
   return out;
 }
 

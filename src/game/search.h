@@ -16,8 +16,8 @@
 namespace brix {
 
 // Score and up to three (column, row) pairs, all held as doubles. Placing: pair 1 the point placed
-// on, pair 2 the removed piece. Moving: pair 1 from, pair 2 to, pair 3 the removed piece. Pairs that
-// do not apply hold 0; the driver reads a removal pair only when the ply closes a line.
+// on, pair 2 the removed piece. Moving: pair 1 from, pair 2 to, pair 3 the removed piece. Pairs
+// that do not apply hold 0; the driver reads a removal pair only when the ply closes a line.
 struct TSearchResult {
   double Score = -20.0;
   double Col1 = 0, Row1 = 0, Col2 = 0, Row2 = 0, Col3 = 0, Row3 = 0;
@@ -46,13 +46,15 @@ TieDraw ClockSeededDraw();
 TieDraw SeededDraw(uint64_t seed);
 
 // Fixed values of the search.
-inline constexpr double kNoPlyAtRoot = -20.0;   // the side to move has no legal ply at all
-inline constexpr double kNoPlyBelow = -19.0;    // a node below the root without a legal ply
-inline constexpr double kRootWin = 19.0;        // root removal that leaves two or fewer pieces
-inline constexpr double kClosingEstimate = 1.0; // closing ply below the root, moving phase
+inline constexpr double kNoPlyAtRoot = -20.0;    // the side to move has no legal ply at all
+inline constexpr double kNoPlyBelow = -19.0;     // a node below the root without a legal ply
+inline constexpr double kRootWin = 19.0;         // root removal that leaves two or fewer pieces
+inline constexpr double kClosingEstimate = 1.0;  // closing ply below the root, moving phase
 
 // Added to every ply that closes a line, so that earlier gains weigh more.
-inline double ClosingBonus(int depth) { return (10 - depth) * 0.001; }
+inline double ClosingBonus(int depth) {
+  return (10 - depth) * 0.001;
+}
 
 // Everything a search starts from. `ply` is the number of the ply about to be made (from 1):
 // 18 or less is placing, 19 or more moving. Positions at depth `depthLimit` are evaluated.

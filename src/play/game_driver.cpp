@@ -13,7 +13,9 @@ Point PairAt(double col, double row) {
   return {static_cast<uint8_t>(col), static_cast<uint8_t>(row)};
 }
 
-bool IsPoint(Point p) { return PointIndex(p.col, p.row) >= 0; }
+bool IsPoint(Point p) {
+  return PointIndex(p.col, p.row) >= 0;
+}
 
 }  // namespace
 

@@ -84,8 +84,8 @@ class GameHooks {
   // Before a New Game press starts a game; false keeps the current game.
   virtual bool BeforeNewGame() { return true; }
   virtual void AfterNewGame() {}
-  virtual void GameStarted() {}          // after the new board is drawn
-  virtual void RecordFinishedGame() {}   // the tick after the end, once the result is shown
+  virtual void GameStarted() {}         // after the new board is drawn
+  virtual void RecordFinishedGame() {}  // the tick after the end, once the result is shown
 };
 
 class GameDriver {

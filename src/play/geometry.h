@@ -21,7 +21,9 @@ inline constexpr int kComputerRowY = 0;
 inline constexpr int kHumanRowY = 454;
 
 // Slot k = 1..9 of a hand row.
-constexpr int SlotX(int k) { return 35 + 40 * (k - 1); }
+constexpr int SlotX(int k) {
+  return 35 + 40 * (k - 1);
+}
 
 // The grid cell whose 31 x 31 box (both ends included) holds (x, y); cells that are not points
 // can be returned, and the rules ignore them.

@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"FlagsChar", Replace(kGood, "flags1=0000", "flags1=0020"), "flags1 must be"},
         BadLine{"FlagsLong", std::string(kGood) + "0", "flags2 must be"},
         BadLine{"HandsWrongForPly", Replace(kGood, "hand=7,7", "hand=8,6"), "while placing"},
-        BadLine{"HandsWhileMoving", Replace(kGood, "ply=6", "ply=19"),
-                "both hands must be empty"},
+        BadLine{"HandsWhileMoving", Replace(kGood, "ply=6", "ply=19"), "both hands must be empty"},
         BadLine{"TooManyPieces",
                 "side=1 ply=19 limit=6 hand=0,0 board=1111111111.............. "
                 "flags1=0000000000000000 flags2=0000000000000000",

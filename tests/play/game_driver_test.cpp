@@ -127,12 +127,13 @@ TEST_F(Fixture, ComputerOpeningSearchesDeepAndItsAnswerToTheHumanShallow) {
 TEST_F(Fixture, ClicksThatMatchNoRuleDoNothing) {
   // Moving phase, human to move. Side 1 on (1,1) (2,4) (5,3) (6,6); side 2 on (7,1) (4,5)
   // (3,3) (6,2).
-  Load("side=2 ply=31 limit=6 hand=0,0 board=1...1.2.....2..1..2.12.. flags1=0000000000000000 "
-       "flags2=0000000000000000",
-       30, kTurnHuman);
+  Load(
+      "side=2 ply=31 limit=6 hand=0,0 board=1...1.2.....2..1..2.12.. flags1=0000000000000000 "
+      "flags2=0000000000000000",
+      30, kTurnHuman);
   const GameState before = s();
-  Click({1, 1});  // a computer piece while no line is closed
-  Click({4, 1});  // an empty point with nothing lifted
+  Click({1, 1});                                   // a computer piece while no line is closed
+  Click({4, 1});                                   // an empty point with nothing lifted
   game.MouseUp(kPieceX[1] + 31, kPieceY[1] + 15);  // just outside a piece box
   EXPECT_EQ(s().Board, before.Board);
   EXPECT_TRUE(view.sounds.empty());
@@ -157,9 +158,10 @@ TEST_F(Fixture, ClicksThatMatchNoRuleDoNothing) {
 }
 
 TEST_F(Fixture, CursorShowsTheHandOnlyWhereAClickActs) {
-  Load("side=2 ply=31 limit=6 hand=0,0 board=1...1.2.....2..1..2.12.. flags1=0000000000000000 "
-       "flags2=0000000000000000",
-       30, kTurnHuman);
+  Load(
+      "side=2 ply=31 limit=6 hand=0,0 board=1...1.2.....2..1..2.12.. flags1=0000000000000000 "
+      "flags2=0000000000000000",
+      30, kTurnHuman);
   struct Case {
     Point p;
     bool hand;
@@ -169,9 +171,8 @@ TEST_F(Fixture, CursorShowsTheHandOnlyWhereAClickActs) {
     EXPECT_EQ(view.handCursor, hand) << int(p.col) << "," << int(p.row);
   }
   Click({7, 1});
-  for (auto [p, hand] :
-       {Case{{7, 1}, true}, Case{{4, 1}, true}, Case{{7, 4}, true}, Case{{7, 7}, false},
-        Case{{4, 5}, false}}) {
+  for (auto [p, hand] : {Case{{7, 1}, true}, Case{{4, 1}, true}, Case{{7, 4}, true},
+                         Case{{7, 7}, false}, Case{{4, 5}, false}}) {
     game.MouseMove(kPieceX[p.col] + 30, kPieceY[p.row] + 30);
     EXPECT_EQ(view.handCursor, hand) << int(p.col) << "," << int(p.row);
   }
@@ -182,9 +183,10 @@ TEST_F(Fixture, CursorShowsTheHandOnlyWhereAClickActs) {
 
 TEST_F(Fixture, ClosingTwoLinesAtOnceEarnsOneRemoval) {
   // The human places on (1,1), completing row 1 and column 1; placing phase.
-  Load("side=2 ply=10 limit=7 hand=4,5 board=.22......211.1...1.1.2.. flags1=0000000000000000 "
-       "flags2=0000000000000000",
-       9, kTurnHuman);
+  Load(
+      "side=2 ply=10 limit=7 hand=4,5 board=.22......211.1...1.1.2.. flags1=0000000000000000 "
+      "flags2=0000000000000000",
+      9, kTurnHuman);
   Click({1, 1});
   EXPECT_EQ(s().MoveMode, kModeRemove);
   EXPECT_EQ(s().LineFlags.of(kHuman)[8], 9) << "the vertical line is the one flagged";
@@ -205,9 +207,10 @@ TEST_F(Fixture, ClosingTwoLinesAtOnceEarnsOneRemoval) {
 
 TEST_F(Fixture, ClosingALineWithNothingToRemoveEndsThePly) {
   // The computer's placed pieces have all been taken.
-  Load("side=2 ply=6 limit=7 hand=6,7 board=.22..................... flags1=0000000000000000 "
-       "flags2=0000000000000000",
-       5, kTurnHuman);
+  Load(
+      "side=2 ply=6 limit=7 hand=6,7 board=.22..................... flags1=0000000000000000 "
+      "flags2=0000000000000000",
+      5, kTurnHuman);
   Click({1, 1});
   EXPECT_EQ(s().LineFlags.of(kHuman)[8], 9);
   EXPECT_EQ(s().MoveMode, kModeNormal);
@@ -235,9 +238,10 @@ TEST_F(Fixture, ClicksAndTicksDuringAFlightAreIgnored) {
 }
 
 TEST_F(Fixture, ComputerDownToTwoPiecesLosesWithoutPlayingAndIsRecordedNextTick) {
-  Load("side=1 ply=41 limit=6 hand=0,0 board=1...1.2.....2..........2 flags1=0000000000000000 "
-       "flags2=0000000000000000",
-       40, kTurnComputer);
+  Load(
+      "side=1 ply=41 limit=6 hand=0,0 board=1...1.2.....2..........2 flags1=0000000000000000 "
+      "flags2=0000000000000000",
+      40, kTurnComputer);
   const TBoard before = s().Board;
   game.TimerTick();
   EXPECT_EQ(s().Board, before);

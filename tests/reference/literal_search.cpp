@@ -11,7 +11,9 @@ struct Context {
   uint64_t nodes = 0;
 };
 
-uint8_t Other(uint8_t side) { return side == 1 ? 2 : 1; }
+uint8_t Other(uint8_t side) {
+  return side == 1 ? 2 : 1;
+}
 
 // Step 6 of the search: only a strictly better value replaces; at the root the tie list is
 // emptied on a better value and takes equal ones while it has room.
@@ -109,7 +111,8 @@ TSearchResult Node(Context& ctx, uint8_t s, const TBoard& board, int ply, const 
           continue;
         }
         if (depth >= 2) {
-          r.Score = literal::Evaluate(s, copy, ply, flags, hand1, hand2) + 1.0 + ClosingBonus(depth);
+          r.Score =
+              literal::Evaluate(s, copy, ply, flags, hand1, hand2) + 1.0 + ClosingBonus(depth);
           return r;
         }
         flagCopy.of(s)[line - 1] = line;
@@ -125,8 +128,8 @@ TSearchResult Node(Context& ctx, uint8_t s, const TBoard& board, int ply, const 
             } else {
               v = 19.0 + ClosingBonus(depth);
             }
-            const uint8_t c[6] = {uint8_t(col), uint8_t(row), to.col, to.row, uint8_t(c2),
-                                  uint8_t(r2)};
+            const uint8_t c[6] = {uint8_t(col), uint8_t(row), to.col,
+                                  to.row,       uint8_t(c2),  uint8_t(r2)};
             Record(ctx, r, depth, v, c, 3);
           }
         }
@@ -137,8 +140,13 @@ TSearchResult Node(Context& ctx, uint8_t s, const TBoard& board, int ply, const 
   if (depth == 1) {
     if (r.Score != -20.0 && ctx.ties->count >= 2) {
       const TTieEntry& e = ctx.ties->entries[(*ctx.draw)(ctx.ties->count)];
-      r = {e.Score,          double(e.Coords[0]), double(e.Coords[1]), double(e.Coords[2]),
-           double(e.Coords[3]), double(e.Coords[4]), double(e.Coords[5])};
+      r = {e.Score,
+           double(e.Coords[0]),
+           double(e.Coords[1]),
+           double(e.Coords[2]),
+           double(e.Coords[3]),
+           double(e.Coords[4]),
+           double(e.Coords[5])};
     }
   } else if (r.Score == -20.0) {
     r.Score = -19.0;
