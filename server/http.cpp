@@ -78,6 +78,8 @@ void InstallRoutes(httplib::Server& server, Services& services, const HttpOption
   server.new_task_queue = [threads = options.threads] {
     return new httplib::ThreadPool(static_cast<size_t>(threads));
   };
+  // Replies go out as two writes (head, body); without this the second waits for an ACK.
+  server.set_tcp_nodelay(true);
   server.set_keep_alive_max_count(100000);
   server.set_keep_alive_timeout(5);
   server.set_read_timeout(10, 0);

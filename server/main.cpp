@@ -7,6 +7,10 @@
 #include <httplib.h>
 #include <sodium.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +27,25 @@
 namespace {
 
 using namespace brix::server;
+
+// The HTTP library listens with a backlog of 5, so a burst of new connections (a load balancer
+// opening its pool, many programs starting at once) would see dropped SYNs and one-second
+// retries. Listening again on the same socket raises the backlog in place.
+void WidenBacklog(int port) {
+  for (int fd = 3; fd < 1024; ++fd) {
+    int listening = 0;
+    socklen_t len = sizeof listening;
+    if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &len) != 0 || !listening) continue;
+    sockaddr_storage addr{};
+    socklen_t addr_len = sizeof addr;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &addr_len) != 0) continue;
+    int bound = addr.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port)
+                : addr.ss_family == AF_INET6
+                    ? ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port)
+                    : -1;
+    if (bound == port) ::listen(fd, 1024);
+  }
+}
 
 void Usage() {
   std::fprintf(stderr,
@@ -194,6 +217,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "brix-services: cannot listen on %s\n", listen.c_str());
     return 1;
   }
+  WidenBacklog(port);
   std::thread stopper([&server, stop_signals] {
     int sig = 0;
     sigwait(&stop_signals, &sig);
