@@ -47,18 +47,28 @@ void emblem(QPainter& p, QPointF c, double half, double shine) {
   p.drawLine(QPointF(c.x(), c.y() + in), QPointF(c.x(), c.y() + out));
   p.drawLine(QPointF(c.x() - out, c.y()), QPointF(c.x() - in, c.y()));
   p.drawLine(QPointF(c.x() + in, c.y()), QPointF(c.x() + out, c.y()));
+  // Brass sockets on the 24 points.
+  for (int i = 0; i < 3; ++i) {
+    const double m = half - 16 - i * step;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        if (dx == 0 && dy == 0) continue;
+        glossyDisc(p, QPointF(c.x() + dx * m, c.y() + dy * m), 4.2, QColor(214, 166, 70), 0.8);
+      }
+    }
+  }
   // A band of light sweeping across the emblem.
   p.save();
   p.setClipPath(tray);
   const double x = r.left() - 80 + (r.width() + 160) * shine;
-  QLinearGradient sweep(x - 30, 0, x + 30, 0);
+  QLinearGradient sweep(x - 18, 0, x + 18, 0);
   sweep.setColorAt(0.0, QColor(255, 255, 255, 0));
-  sweep.setColorAt(0.5, QColor(255, 250, 230, 110));
+  sweep.setColorAt(0.5, QColor(255, 250, 230, 80));
   sweep.setColorAt(1.0, QColor(255, 255, 255, 0));
   p.translate(c);
   p.rotate(-25);
   p.translate(-c);
-  p.fillRect(QRectF(x - 30, r.top() - 100, 60, r.height() + 200), sweep);
+  p.fillRect(QRectF(x - 18, r.top() - 100, 36, r.height() + 200), sweep);
   p.restore();
   brassRim(p, r, 14, 7);
 }
@@ -66,14 +76,13 @@ void emblem(QPainter& p, QPointF c, double half, double shine) {
 std::vector<QImage> brixFrames() {
   std::vector<QImage> frames;
   const int n = 36;
-  const QPointF c(175, 175);
+  const QPointF c(175, 160);
   for (int f = 0; f < n; ++f) {
     QImage img = blank(350, 350);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double t = double(f) / n;
-    emblem(p, c, 84, std::fmod(t * 1.5, 1.0));
-    // The seven pieces on an ellipse, the back ones smaller, each bobbing a little.
+    // The seven pieces on a tilted ring round the emblem: the far half passes behind it, smaller.
     struct Item {
       double depth;
       QPointF pos;
@@ -84,29 +93,24 @@ std::vector<QImage> brixFrames() {
     for (int i = 0; i < 7; ++i) {
       const double a = 2 * M_PI * (t + i / 7.0);
       const double depth = std::sin(a);
-      const QPointF pos(c.x() + std::cos(a) * 140,
-                        c.y() + depth * 48 + 92 - 4 * std::sin(4 * M_PI * t + i));
-      items.push_back({depth, pos, 19 + depth * 5, i + 1});
+      const QPointF pos(c.x() + std::cos(a) * 148, c.y() + 48 + depth * 78);
+      items.push_back({depth, pos, 24 + depth * 6, i + 1});
     }
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    for (const Item& it : items) {
+    const auto draw = [&p](const Item& it) {
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(0, 0, 0, 60));
-      p.drawEllipse(QPointF(it.pos.x() + 3, it.pos.y() + it.r * 0.9), it.r * 0.9, it.r * 0.3);
+      p.setBrush(QColor(0, 0, 0, 50));
+      p.drawEllipse(QPointF(it.pos.x() + 4, it.pos.y() + it.r * 1.05), it.r * 0.85, it.r * 0.28);
       glossyDisc(p, it.pos, it.r, pieceColour(it.colour));
+    };
+    for (const Item& it : items) {
+      if (it.depth < 0) draw(it);
     }
-    // The same ring above the emblem, half a turn behind, for a full circle of colour.
-    items.clear();
-    for (int i = 0; i < 7; ++i) {
-      const double a = 2 * M_PI * (-t + i / 7.0) + 0.2;
-      const double depth = std::sin(a);
-      items.push_back({depth, QPointF(c.x() + std::cos(a) * 140, c.y() - 92 + depth * 26),
-                       14 + depth * 3, 7 - i});
+    emblem(p, c, 92, std::fmod(t * 1.5, 1.0));
+    for (const Item& it : items) {
+      if (it.depth >= 0) draw(it);
     }
-    std::sort(items.begin(), items.end(),
-              [](const Item& a, const Item& b) { return a.depth < b.depth; });
-    for (const Item& it : items) glossyDisc(p, it.pos, it.r, pieceColour(it.colour));
     frames.push_back(img);
   }
   return frames;

@@ -260,8 +260,8 @@ void makeBoard(Context& ctx) {
     const QString n = QString("%1").arg(i + 1, 2, 10, QChar('0'));
     ctx.out.png("LineR" + n, drawBand(kLines[i], QColor(255, 150, 120), QColor(236, 34, 24),
                                       QColor(150, 6, 4), QColor(255, 46, 24)));
-    ctx.out.png("LineK" + n, drawBand(kLines[i], QColor(226, 176, 118), QColor(150, 90, 42),
-                                      QColor(84, 46, 18), QColor(120, 70, 30)));
+    ctx.out.png("LineK" + n, drawBand(kLines[i], QColor(246, 204, 140), QColor(136, 70, 22),
+                                      QColor(64, 30, 8), QColor(104, 50, 14)));
   }
 }
 

@@ -34,7 +34,7 @@ QImage background() {
 }
 
 QImage accountBackground() {
-  QImage img = planks(750, 620, QColor(104, 40, 30), QColor(54, 16, 10), 124, 57);
+  QImage img = planks(750, 620, QColor(100, 40, 30), QColor(70, 24, 16), 124, 57);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   // A tooled gold line round the edge, as on a club's leather-bound register.
@@ -117,14 +117,24 @@ QImage caption(const QString& text) {
   QImage img = blank(w, h);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  QFont f = comicFont(text.size() > 5 ? 50 : 58, true);
-  f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
-  const QPainterPath path = textPath(text, f, w / 2.0, 47);
-  goldText(p, path, 8, 50, 2.6);
-  // A red and a blue piece flank the title, the two sides of the game.
+  QFont f = comicFont(text.size() > 5 ? 52 : 62, true);
+  f.setLetterSpacing(QFont::AbsoluteSpacing, text.size() > 5 ? 1 : 5);
+  const QPainterPath path = textPath(text, f, w / 2.0, 48);
   const QRectF b = path.boundingRect();
-  glossyDisc(p, QPointF(b.left() - 22, 30), 10, pieceColour(1));
-  glossyDisc(p, QPointF(b.right() + 22, 30), 10, pieceColour(6));
+  // Brass rods run out from the title to a red and a blue piece, the two sides of the game.
+  for (int side : {-1, 1}) {
+    const double inner = side < 0 ? b.left() - 8 : b.right() + 8;
+    const double outer =
+        side < 0 ? std::max(24.0, b.left() - 70) : std::min(w - 24.0, b.right() + 70);
+    QLinearGradient rod(0, 27, 0, 35);
+    rod.setColorAt(0, QColor(255, 236, 170));
+    rod.setColorAt(1, QColor(140, 90, 30));
+    p.setPen(QPen(QColor(70, 40, 10), 1));
+    p.setBrush(rod);
+    p.drawRoundedRect(QRectF(std::min(inner, outer), 28.5, std::fabs(outer - inner), 5), 2.5, 2.5);
+    glossyDisc(p, QPointF(outer, 31), 12, pieceColour(side < 0 ? 1 : 6));
+  }
+  goldText(p, path, 6, 52, 2.6);
   return img;
 }
 
@@ -194,22 +204,22 @@ void unionFlag(QPainter& p, const QRectF& r) {
   p.drawLine(QPointF(60, 0), QPointF(0, 30));
   // The red diagonals are set off the centre line, clockwise in every quarter.
   p.save();
-  p.setClipRect(QRectF(0, 0, 30, 15));
+  p.setClipRect(QRectF(0, 0, 30, 15), Qt::IntersectClip);
   p.setPen(QPen(QColor(200, 16, 46), 2));
   p.drawLine(QPointF(0, 0 + 1), QPointF(30, 15 + 1));
   p.restore();
   p.save();
-  p.setClipRect(QRectF(30, 15, 30, 15));
+  p.setClipRect(QRectF(30, 15, 30, 15), Qt::IntersectClip);
   p.setPen(QPen(QColor(200, 16, 46), 2));
   p.drawLine(QPointF(30, 15 - 1), QPointF(60, 30 - 1));
   p.restore();
   p.save();
-  p.setClipRect(QRectF(30, 0, 30, 15));
+  p.setClipRect(QRectF(30, 0, 30, 15), Qt::IntersectClip);
   p.setPen(QPen(QColor(200, 16, 46), 2));
   p.drawLine(QPointF(60 - 1, 0), QPointF(30 - 1, 15));
   p.restore();
   p.save();
-  p.setClipRect(QRectF(0, 15, 30, 15));
+  p.setClipRect(QRectF(0, 15, 30, 15), Qt::IntersectClip);
   p.setPen(QPen(QColor(200, 16, 46), 2));
   p.drawLine(QPointF(30 + 1, 15), QPointF(0 + 1, 30));
   p.restore();

@@ -77,15 +77,16 @@ QImage photo(bool woman) {
     s.cubicTo(148, 44, 166, 120, 152, 180);
     s.closeSubpath();
   }
-  s.addEllipse(QRectF(66, 58, 68, 84));
+  QPainterPath head;
+  head.addEllipse(QRectF(66, 58, 68, 84));
+  QPainterPath neck;
+  neck.addRoundedRect(QRectF(84, 124, 32, 52), 10, 10);
   QPainterPath shoulders;
   shoulders.moveTo(20, 250);
-  shoulders.cubicTo(22, 186, 60, 168, 100, 166);
-  shoulders.cubicTo(140, 168, 178, 186, 180, 250);
+  shoulders.cubicTo(22, 186, 60, 166, 100, 166);
+  shoulders.cubicTo(140, 166, 178, 186, 180, 250);
   shoulders.closeSubpath();
-  s.addPath(shoulders);
-  s.addRect(QRectF(86, 130, 28, 44));
-  p.drawPath(s.simplified());
+  p.drawPath(s.united(head).united(neck).united(shoulders));
   if (!woman) {
     p.setBrush(darker(tone, 0.25));
     QPainterPath hair;
@@ -98,9 +99,6 @@ QImage photo(bool woman) {
   vignette.setColorAt(0.6, QColor(0, 0, 0, 0));
   vignette.setColorAt(1.0, QColor(0, 0, 0, 70));
   p.fillRect(img.rect(), vignette);
-  p.setPen(QPen(QColor(255, 255, 255, 200), 1));
-  p.setFont(comicFont(15));
-  p.drawText(QRectF(0, 214, 200, 30), Qt::AlignCenter, "?");
   return img;
 }
 
