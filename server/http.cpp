@@ -103,8 +103,17 @@ void InstallRoutes(httplib::Server& server, Services& services, const HttpOption
     res.status = ok ? 200 : 503;
     res.set_content(ok ? "ok\n" : "database unavailable\n", "text/plain");
   });
-  server.Get(R"(/photos/([^/]+)\.jpg)", [s](const httplib::Request& req, httplib::Response& res) {
-    auto path = s->PhotoPath(req.matches[1].str());
+  // A nick may hold "?", which the program does not escape in the photo's address:
+  // "/photos/a?b.jpg" arrives as the path "/photos/a" with the query "b.jpg".
+  server.Get(R"(/photos/([^/]+))", [s](const httplib::Request& req, httplib::Response& res) {
+    std::string name = req.matches[1].str();
+    if (req.params.size() == 1 && req.params.begin()->second.empty()) {
+      name += "?" + req.params.begin()->first;
+    }
+    std::optional<std::string> path;
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0) {
+      path = s->PhotoPath(name.substr(0, name.size() - 4));
+    }
     std::ifstream in;
     if (path) in.open(*path, std::ios::binary);
     if (!path || !in.is_open()) {

@@ -1,5 +1,6 @@
 #include <sodium.h>
 
+#include <semaphore>
 #include <stdexcept>
 
 #include "services.h"
@@ -12,10 +13,20 @@ namespace {
 constexpr unsigned long long kOpsLimit = 2;
 constexpr size_t kMemLimit = 19 * 1024 * 1024;
 
+// Each hash takes kMemLimit of memory while it runs: a flood of sign-ins on many request threads
+// must not take the machine's memory, so only a few run at once and the rest queue.
+std::counting_semaphore<> hashing_slots(4);
+
+struct HashingSlot {
+  HashingSlot() { hashing_slots.acquire(); }
+  ~HashingSlot() { hashing_slots.release(); }
+};
+
 }  // namespace
 
 std::string HashPassword(const std::string& password) {
   char out[crypto_pwhash_STRBYTES];
+  HashingSlot slot;
   if (crypto_pwhash_str_alg(out, password.data(), password.size(), kOpsLimit, kMemLimit,
                             crypto_pwhash_ALG_ARGON2ID13) != 0) {
     throw std::runtime_error("password hashing ran out of memory");
@@ -24,6 +35,7 @@ std::string HashPassword(const std::string& password) {
 }
 
 bool VerifyPassword(const std::string& hash, const std::string& password) {
+  HashingSlot slot;
   return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
