@@ -52,6 +52,9 @@ class FtpPhotoTest(unittest.TestCase):
             "/usr/bin/python3", FTPD, "--listen", "127.0.0.1:%d" % cls.ftp_port,
             "--services", cls.base, "--hook-secret-file", secret],
             stderr=subprocess.DEVNULL)
+        # Registered before anything can fail, so no server outlives the test.
+        cls.addClassCleanup(cls.stop, cls.services)
+        cls.addClassCleanup(cls.stop, cls.ftpd)
         deadline = time.time() + 20
         while time.time() < deadline:
             try:
@@ -70,12 +73,21 @@ class FtpPhotoTest(unittest.TestCase):
         cls.wide = picture(cls.dir, "wide.jpg", "201x250", "jpg")
         cls.png = picture(cls.dir, "good.png", "200x250", "png")
 
+    @staticmethod
+    def stop(process):
+        if process.poll() is None:
+            process.send_signal(signal.SIGTERM)
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
     @classmethod
     def tearDownClass(cls):
-        cls.ftpd.send_signal(signal.SIGTERM)
-        cls.services.send_signal(signal.SIGTERM)
-        cls.ftpd.wait(10)
-        assert cls.services.wait(10) == 0
+        cls.stop(cls.ftpd)
+        cls.stop(cls.services)
+        assert cls.services.returncode == 0, "brix-services did not stop cleanly"
         shutil.rmtree(cls.dir, ignore_errors=True)
 
     def login(self, nick="Ann", password="secret1"):
