@@ -11,6 +11,8 @@ import argparse
 import logging
 import os
 import shutil
+import signal
+import sys
 import tempfile
 import urllib.error
 import urllib.parse
@@ -143,6 +145,8 @@ def main():
     server = FTPServer((host, int(port)), PhotoHandler)
     server.max_cons = 64
     server.max_cons_per_ip = 8
+    # SIGTERM ends the loop like Ctrl-C: connections are closed and the spool is removed.
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(0))
     try:
         server.serve_forever(handle_exit=True)
     finally:
