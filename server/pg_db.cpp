@@ -21,6 +21,7 @@ class PostgresConnection : public Connection {
   ~PostgresConnection() override { PQfinish(conn_); }
 
   QueryResult Run(const std::string& sql, const Params& params) override {
+    Reconnect();
     std::vector<const char*> values;
     values.reserve(params.size());
     for (const auto& p : params) values.push_back(p.c_str());
@@ -29,9 +30,17 @@ class PostgresConnection : public Connection {
     return Check(res);
   }
 
-  void RunScript(const std::string& script) override { Check(PQexec(conn_, script.c_str())); }
+  void RunScript(const std::string& script) override {
+    Reconnect();
+    Check(PQexec(conn_, script.c_str()));
+  }
 
  private:
+  // A pooled connection outlives a database restart: the first statement after one reconnects.
+  void Reconnect() {
+    if (PQstatus(conn_) != CONNECTION_OK) PQreset(conn_);
+  }
+
   QueryResult Check(PGresult* res) {
     ExecStatusType status = PQresultStatus(res);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
