@@ -95,6 +95,9 @@ class PhotoHandler(FTPHandler):
     def ftp_APPE(self, file):
         self.respond("550 Appending is not allowed.")
 
+    def ftp_STOU(self, line):
+        self.respond("550 Store your photo as NICK.jpg.")
+
     def publish(self, path):
         try:
             with open(path, "rb") as f:
