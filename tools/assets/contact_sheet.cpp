@@ -5,10 +5,11 @@
 //
 //   brix-contact-sheet OUT.png
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -20,6 +21,10 @@
 #include <vector>
 
 #include "assets/assets.h"
+#ifdef BRIX_CONTACT_SHEET_BUTTON
+#include "platform/fonts.h"
+#include "shell/ui/voksuperbutton.h"
+#endif
 
 namespace {
 
@@ -221,11 +226,36 @@ QImage waveform(const QString& name) {
   return img;
 }
 
+#ifdef BRIX_CONTACT_SHEET_BUTTON
+// The game's own button, as the main window sets it up, in one state.
+QImage gameButton(int height, int scheme, bool lit, bool enabled) {
+  brix::TVokSuperButton b;
+  b.setHeightSB(height <= 30   ? brix::THeightSB::D30
+                : height <= 45 ? brix::THeightSB::D45
+                               : brix::THeightSB::D60);
+  b.resize(180, height);
+  b.setText(lit ? "Options" : enabled ? "New Game" : "Exit");
+  b.setFont(brix::CellHeightFont("Comic Sans MS", height <= 30 ? 18 : 24));
+  b.setFontColor(Qt::yellow);
+  b.setColorSB(static_cast<brix::TColorSB>(scheme));
+  b.setColorMouse(QColor(0, 255, 0));
+  b.setLightFont(true);
+  b.setLightRect(true);
+  b.setGrayDis(true);
+  b.setEnabled(enabled);
+  if (lit) {
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&b, &enter);
+  }
+  return b.renderFace().convertToFormat(QImage::Format_ARGB32);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: brix-contact-sheet OUT.png\n");
     return 2;
@@ -332,6 +362,18 @@ int main(int argc, char** argv) {
     }
   }
   sheet.add(buttonFace(180, 45, 0, false, "KLightSB 40", 40), "45 DRed light 40");
+#ifdef BRIX_CONTACT_SHEET_BUTTON
+  brix::Fonts::registerEmbedded();
+  sheet.section(
+      "The game's button (TVokSuperButton): normal, under the mouse, disabled with GrayDis");
+  for (int h : {30, 45, 60, 38}) {
+    for (int s = 0; s < 7; ++s) {
+      sheet.add(gameButton(h, s, false, true), QString("%1 %2").arg(h).arg(schemes[s]));
+      sheet.add(gameButton(h, s, true, true), QString("%1 %2 lit").arg(h).arg(schemes[s]));
+      sheet.add(gameButton(h, s, false, false), QString("%1 %2 off").arg(h).arg(schemes[s]));
+    }
+  }
+#endif
 
   sheet.section("Flags by country code");
   for (const QString& n : pick(isFlag)) sheet.add(load(n).scaled(28, 24), n.mid(4, 5));
