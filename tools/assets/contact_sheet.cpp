@@ -226,6 +226,167 @@ QImage waveform(const QString& name) {
   return img;
 }
 
+// The main window's screen put together from the pictures at their places, to judge whether the
+// pieces of art belong together: background, caption, icons, side panels, board, buttons.
+QImage mainWindowMockup() {
+  QImage w(800, 550, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&w);
+  p.drawImage(0, 0, load("BGB.jpg"));
+  p.drawImage(200, 2, load("CAPTION_ENG.png"));
+  const struct {
+    const char* name;
+    int x;
+  } icons[] = {{"Android.png", 5},  {"Account48.png", 58}, {"GPlay48.png", 111},
+               {"Help48.png", 634}, {"Stat48.png", 687},   {"Earth48.png", 740}};
+  for (const auto& i : icons) p.drawImage(i.x, 10, load(i.name));
+  p.drawImage(58 + 24, 10, load("LampY24.png"));
+  QFont panel(brix::assets::kComicFamily);
+  panel.setPixelSize(24);
+  panel.setBold(true);
+  p.setFont(panel);
+  const struct {
+    int x, y;
+    const char* left;
+    const char* right;
+  } panels[] = {{5, 70, "Position:", "-2"},
+                {5, 165, "Forecast:", "3"},
+                {615, 70, "Moves:", "24"},
+                {615, 165, "Score:", "1450"}};
+  for (const auto& pn : panels) {
+    p.drawImage(pn.x, pn.y, load("Ramka2.png"));
+    const int right = pn.x + 155 - 1 - p.fontMetrics().horizontalAdvance(pn.right);
+    p.setPen(QColor(255, 128, 64));
+    p.drawText(pn.x + 25, pn.y + 32 + p.fontMetrics().ascent(), pn.left);
+    p.drawText(right, pn.y + 32 + p.fontMetrics().ascent(), pn.right);
+    p.setPen(QColor(128, 64, 32));
+    p.drawText(pn.x + 26, pn.y + 33 + p.fontMetrics().ascent(), pn.left);
+    p.drawText(right + 1, pn.y + 33 + p.fontMetrics().ascent(), pn.right);
+  }
+  QImage board(420, 486, QImage::Format_ARGB32_Premultiplied);
+  board.fill(Qt::transparent);
+  {
+    QPainter b(&board);
+    b.drawImage(0, 33, load("POLE.png"));
+    b.drawImage(0, 33, load("LineR09.png"));
+    const int X[7] = {37, 89, 142, 195, 247, 300, 352}, Y[7] = {70, 122, 175, 228, 280, 333, 385};
+    const int red[][2] = {{1, 1}, {1, 4}, {1, 7}, {4, 3}, {6, 6}};
+    const int blue[][2] = {{4, 1}, {2, 2}, {5, 4}, {4, 6}};
+    for (const auto& c : red) b.drawImage(X[c[0] - 1], Y[c[1] - 1], load("ChipR1.png"));
+    for (const auto& c : blue) b.drawImage(X[c[0] - 1], Y[c[1] - 1], load("ChipB1.png"));
+    b.drawImage(X[6], Y[3], load("ChipB2.png"));
+    for (int k = 0; k < 4; ++k) b.drawImage(35 + 40 * k, 0, load("ChipR1.png"));
+    for (int k = 0; k < 4; ++k) b.drawImage(35 + 40 * k, 454, load("ChipB1.png"));
+    b.drawImage(35 + 40 * 8, 454, load("ChipR1.png"));
+  }
+  p.drawImage(190, 63, board);
+  const struct {
+    int x, y;
+    const char* text;
+  } buttons[] = {{5, 300, "New Game"},
+                 {4, 370, "Champions"},
+                 {5, 440, "Options"},
+                 {616, 300, "About"},
+                 {615, 440, "Exit"}};
+  for (const auto& b : buttons) p.drawImage(b.x, b.y, buttonFace(180, 45, 0, false, b.text));
+  return w.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The World Top Ten table as its window draws it on the big frame.
+QImage topTenMockup() {
+  QImage w(810, 460, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&w);
+  p.drawImage(w.rect(), load("BGB.jpg"));
+  QImage t = load("Ramka1.png").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter q(&t);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.drawImage(670, 60, load("Earth48.png"));
+    q.drawImage(62, 250, load("Windows.png"));
+    q.drawImage(690, 250, load("Android.png"));
+    q.setPen(QPen(Qt::red, 2));
+    q.drawRoundedRect(QRect(60, 248, 52, 52), 7, 7);
+    QFont title(brix::assets::kComicFamily);
+    title.setPixelSize(30);
+    title.setBold(true);
+    q.setFont(title);
+    q.setPen(QColor(255, 128, 64));
+    q.drawText(QRect(300, 55, 200, 40), Qt::AlignHCenter | Qt::AlignTop, "WORLD TOP TEN");
+    q.setPen(QColor(128, 64, 32));
+    q.drawText(QRect(301, 56, 200, 40), Qt::AlignHCenter | Qt::AlignTop, "WORLD TOP TEN");
+    QFont row(brix::assets::kComicFamily);
+    row.setPixelSize(16);
+    q.setFont(row);
+    const char* nicks[] = {"Zantor", "Masha", "Pierre", "Kenji", "Olga",
+                           "Tom",    "Ivan",  "Anna",   "Li",    "Bob"};
+    const char* codes[] = {"1-001", "1-001", "1-015", "2-020", "1-046",
+                           "3-034", "1-005", "1-016", "2-010", "6-046"};
+    for (int k = 1; k <= 10; ++k) {
+      const int y = 20 * k + 80;
+      q.setPen(Qt::red);
+      q.drawText(128, y + 14, QString("%1.").arg(k));
+      q.drawImage(153, y + 6, load(brix::assets::FlagName(codes[k - 1]) + ".png"));
+      q.drawImage(173, y + 3, load(k % 3 == 1 ? "FaceWoman16.png" : "FaceMan16.png"));
+      q.drawText(193, y + 14, nicks[k - 1]);
+      q.drawText(400, y + 14, "Town");
+      const QString score = QString::number(3000 - k * 173);
+      q.drawText(672 - q.fontMetrics().horizontalAdvance(score), y + 14, score);
+    }
+    QFont bold(brix::assets::kComicFamily);
+    bold.setPixelSize(16);
+    bold.setBold(true);
+    q.setFont(bold);
+    q.setPen(Qt::white);
+    q.drawText(QRect(0, 370, 800, 20), Qt::AlignHCenter | Qt::AlignTop, "All games: 123456");
+  }
+  p.drawImage(5, 5, t);
+  p.drawImage(150, 410, buttonFace(510, 45, 0, false, "Ok"));
+  return w.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The account window's first tab, with the pictures its drawing uses.
+QImage accountMockup() {
+  QImage w(730, 610, QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&w);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.drawImage(0, 0, load("BGAccount.jpg"));
+  p.drawImage(5, 5, load("Account48.png"));
+  p.drawImage(5 + 24, 5, load("LampG24.png"));
+  QFont title(brix::assets::kComicFamily);
+  title.setPixelSize(36);
+  title.setBold(true);
+  p.setFont(title);
+  p.setPen(QColor(128, 128, 0));
+  p.drawText(QRect(59, 10, 605, 48), Qt::AlignHCenter | Qt::AlignTop, "CLUB \"ZANTOR GAMES\"");
+  p.setPen(Qt::yellow);
+  p.drawText(QRect(58, 9, 605, 48), Qt::AlignHCenter | Qt::AlignTop, "CLUB \"ZANTOR GAMES\"");
+  QImage tab(702, 452, QImage::Format_ARGB32_Premultiplied);
+  {
+    QPainter q(&tab);
+    for (int y = 0; y < 452; ++y) {
+      const double k = y / 451.0;
+      q.setPen(QColor(100, int(100 + 155 * k), 255));
+      q.drawLine(0, y, 701, y);
+    }
+    q.drawImage(180, 360, load("RamkaAc.png"));
+    QImageReader star(":/brix/StarG0.gif");
+    q.drawImage(194, 365, star.read());
+    q.drawImage(30, 400, load("Windows.png"));
+    q.drawImage(622, 400, load("Android.png"));
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(QPen(Qt::red, 2));
+    q.drawRoundedRect(QRect(28, 398, 52, 52), 7, 7);
+    q.drawRoundedRect(QRect(620, 398, 52, 52), 7, 7);
+    q.drawImage(180, 91, load("LampG24.png"));
+    q.drawImage(410, 91, load("LampY24.png"));
+    q.drawImage(180, 165, load("LampR24.png"));
+    q.drawImage(410, 165, load("LampG24.png"));
+    q.drawImage(630, 220, QImageReader(":/brix/GGlobusV.gif").read());
+  }
+  p.drawImage(9, 84, tab);
+  p.drawImage(5, 550, buttonFace(710, 45, 0, false, "Ok"));
+  return w.convertToFormat(QImage::Format_ARGB32);
+}
+
 #ifdef BRIX_CONTACT_SHEET_BUTTON
 // The game's own button, as the main window sets it up, in one state.
 QImage gameButton(int height, int scheme, bool lit, bool enabled) {
@@ -285,6 +446,10 @@ int main(int argc, char** argv) {
   const auto isLine = [](const QString& n) { return n.startsWith("Line"); };
 
   Sheet sheet;
+  sheet.section("The main window put together from the pictures");
+  sheet.add(mainWindowMockup(), "main window");
+  sheet.add(topTenMockup(), "World Top Ten window");
+  sheet.add(accountMockup(), "account window, first tab");
   sheet.section("Board, bands over the board, pieces");
   for (const QString& n : pick([](const QString& n) { return n == "POLE.png"; }))
     sheet.add(load(n), n);

@@ -61,22 +61,23 @@ QImage programIcon(int s) {
   return withShadow(s, [s](QPainter& p) {
     const double k = s / 48.0;
     p.scale(k, k);
+    // A small board: the three squares and the middle lines, with a red and a blue piece.
     const QRectF r(2, 2, 43, 43);
     QPainterPath shape = rounded(r, 9);
-    fillWith(p, shape, wood(48, 48, QColor(222, 170, 104), QColor(160, 100, 48), 99));
-    p.setPen(QPen(QColor(70, 38, 16), 1.6));
+    fillWith(p, shape, wood(48, 48, QColor(222, 170, 104), QColor(176, 116, 60), 99));
+    p.setPen(QPen(QColor(70, 38, 16), 1.8));
     p.setBrush(Qt::NoBrush);
-    for (double m : {8.0, 14.5, 21.0})
-      p.drawRect(QRectF(2 + m - 1, 2 + m - 1, 45 - 2 * m, 45 - 2 * m));
-    p.drawLine(QPointF(23.5, 9), QPointF(23.5, 20));
-    p.drawLine(QPointF(23.5, 27), QPointF(23.5, 38));
-    p.drawLine(QPointF(9, 23.5), QPointF(20, 23.5));
-    p.drawLine(QPointF(27, 23.5), QPointF(38, 23.5));
-    glossyDisc(p, QPointF(9, 9), 4.6, pieceColour(1));
-    glossyDisc(p, QPointF(38, 38), 4.6, pieceColour(6));
-    glossyDisc(p, QPointF(23.5, 9), 4.6, pieceColour(1));
-    glossyDisc(p, QPointF(38, 23.5), 4.6, pieceColour(6));
+    const double c = 23.5;
+    for (double m : {15.0, 10.0, 5.0}) p.drawRect(QRectF(c - m, c - m, 2 * m, 2 * m));
+    p.drawLine(QPointF(c, c - 15), QPointF(c, c - 5));
+    p.drawLine(QPointF(c, c + 5), QPointF(c, c + 15));
+    p.drawLine(QPointF(c - 15, c), QPointF(c - 5, c));
+    p.drawLine(QPointF(c + 5, c), QPointF(c + 15, c));
     gloss(p, shape, 2, 45);
+    glossyDisc(p, QPointF(c - 15, c - 15), 5.4, pieceColour(1), 0.7);
+    glossyDisc(p, QPointF(c, c - 15), 5.4, pieceColour(1), 0.7);
+    glossyDisc(p, QPointF(c + 15, c + 15), 5.4, pieceColour(6), 0.7);
+    glossyDisc(p, QPointF(c + 5, c), 5.4, pieceColour(6), 0.7);
     brassRim(p, r, 9, 2.6);
   });
 }
@@ -355,11 +356,14 @@ QImage logo() {
       p.drawEllipse(c + QPointF(std::cos(a) * 25.6, std::sin(a) * 25.6), 0.9, 0.9);
     }
     const QPainterPath z = textPath("Z", comicFont(38, true), c.x(), 45);
-    p.setBrush(QColor(110, 60, 10));
+    p.setBrush(QColor(255, 240, 190));
+    p.drawPath(z.translated(-0.8, -0.8));
+    p.setBrush(QColor(90, 50, 10));
     p.drawPath(z.translated(1.2, 1.4));
+    // Red enamel in the gold.
     QLinearGradient zg(0, 14, 0, 46);
-    zg.setColorAt(0, QColor(255, 250, 220));
-    zg.setColorAt(1, QColor(214, 150, 40));
+    zg.setColorAt(0, QColor(230, 70, 50));
+    zg.setColorAt(1, QColor(140, 20, 10));
     p.setBrush(zg);
     p.drawPath(z);
     QPainterPath disc;
