@@ -66,7 +66,9 @@ class ServicesTest : public ::testing::TestWithParam<std::string> {
     ASSERT_TRUE(server_->ready());
   }
   void TearDown() override {
-    if (server_) EXPECT_EQ(server_->Stop(), 0) << "clean shutdown on SIGTERM";
+    if (server_) {
+      EXPECT_EQ(server_->Stop(), 0) << "clean shutdown on SIGTERM";
+    }
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -254,7 +256,9 @@ TEST_P(ServicesTest, StatisticsCountReportsAndLikes) {
   EXPECT_EQ(s[7], "0");
   EXPECT_EQ(s[8], "1");  // draws
   for (int i = 1; i <= 17; ++i) {
-    if (i != 4) EXPECT_TRUE(ReadFieldInteger(s[i])) << i;
+    if (i != 4) {
+      EXPECT_TRUE(ReadFieldInteger(s[i])) << i;
+    }
   }
 }
 
