@@ -600,7 +600,8 @@ TEST_P(ServicesTest, ParallelTransfersThroughTwoInstancesConserveTheTotal) {
 }
 
 TEST_P(ServicesTest, RateLimitsPerClientAddress) {
-  auto limited = Start({"--rate-limit", "password=3", "--rate-limit", "like=2"});
+  auto limited = Start({"--rate-limit", "password=3", "--rate-limit", "like=2", "--rate-limit",
+                        "create=1", "--rate-limit", "result=1"});
   ASSERT_TRUE(limited->ready());
   ProgramClient client(limited->port());
   int status = 0;
@@ -621,6 +622,28 @@ TEST_P(ServicesTest, RateLimitsPerClientAddress) {
   auto stats = client.PostFields("/stat", {{"gid", gid}});
   ASSERT_TRUE(stats);
   EXPECT_EQ(ReadMarkedRecords(*stats, '*', ' ', 1).at(0).at(3), "2");
+
+  EXPECT_EQ(SendResult(client, std::stoi(gid), "Ann", 100), 1);
+  EXPECT_EQ(SendResult(client, std::stoi(gid), "Ann", 200), std::nullopt);
+  EXPECT_EQ(ReadMarkedNumber(*client.PostFields("/topten", {{"rgid", gid}})), 1);
+  auto create = [&](const std::string& nick) {
+    return client.PostBody("/club", {{"nick", nick},
+                                     {"pw", "secret1"},
+                                     {"city", "Omsk"},
+                                     {"country1", "Russia"},
+                                     {"country2", "1-001"},
+                                     {"sex", "W"},
+                                     {"email", "a@b.c"},
+                                     {"dater", "1.1.2027"},
+                                     {"R01", "xxx"},
+                                     {"R02", "xxx"},
+                                     {"R03", "xxx"},
+                                     {"R04", "0"},
+                                     {"R05", "0"},
+                                     {"R06", "0"}});
+  };
+  EXPECT_TRUE(Contains(create(Unique("One")).value_or(""), "ok"));
+  EXPECT_EQ(create(Unique("Two")), std::nullopt);
   EXPECT_EQ(limited->Stop(), 0);
 }
 
@@ -645,6 +668,23 @@ TEST_P(ServicesTest, DirectoryServesScrambledAddresses) {
   EXPECT_FALSE(value("WTGamesPause"));
   EXPECT_EQ(value("NewsBrix1.3"), "N");
   EXPECT_TRUE(value("Google_Play_Link_Brix"));
+}
+
+TEST_P(ServicesTest, PasswordsAreKeptOnlyAsHashes) {
+  if (GetParam() != "sqlite") GTEST_SKIP() << "reads the database file";
+  ProgramClient ann = Client();
+  const std::string password = "Pw4Hash!x";
+  ASSERT_NO_FATAL_FAILURE(Join(ann, Unique("Ann"), password));
+  ASSERT_EQ(server_->Stop(), 0);
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find(password), std::string::npos) << entry.path();
+    if (entry.path().extension() == ".db") {
+      EXPECT_NE(bytes.find("$argon2id$"), std::string::npos);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sqlite, ServicesTest, ::testing::Values("sqlite"));
