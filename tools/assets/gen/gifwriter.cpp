@@ -3,6 +3,8 @@
 
 #include <gif_lib.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -180,6 +182,9 @@ void Output::gif(const QString& name, const std::vector<QImage>& frames, int del
   }
   if (gif != nullptr && EGifCloseFile(gif, &error) != GIF_OK) ok = false;
   GifFreeMapObject(map);
+  // giflib creates its files readable by the owner only.
+  QFile::setPermissions(dir_ + "/" + file,
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   record(file, ok);
 }
 

@@ -179,12 +179,13 @@ void globe(QPainter& p, QPointF c, double r, double turn, uint32_t seed) {
   p.setPen(Qt::NoPen);
   p.setBrush(sea);
   p.drawPath(disc);
-  // Land: noise on the sphere, turned by `turn` (radians), shaded like the sea.
+  // Land: noise on the sphere, turned by `turn` (radians), shaded like the sea; worked out at
+  // twice the size and scaled down, so that coasts are smooth.
   const int x0 = int(c.x() - r), y0 = int(c.y() - r), n = int(2 * r) + 2;
-  QImage land = blank(n, n);
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const double u = (x0 + x + 0.5 - c.x()) / r, v = (y0 + y + 0.5 - c.y()) / r;
+  QImage big = blank(2 * n, 2 * n);
+  for (int y = 0; y < 2 * n; ++y) {
+    for (int x = 0; x < 2 * n; ++x) {
+      const double u = (x0 + (x + 0.5) / 2 - c.x()) / r, v = (y0 + (y + 0.5) / 2 - c.y()) / r;
       const double d2 = u * u + v * v;
       if (d2 >= 1.0) continue;
       const double lon = std::asin(u / std::sqrt(std::max(1e-9, 1 - v * v))) + turn;
@@ -194,10 +195,11 @@ void globe(QPainter& p, QPointF c, double r, double turn, uint32_t seed) {
       if (h < 0.56) continue;
       const double shade = 1.0 - 0.55 * std::sqrt(d2) * (0.6 + 0.4 * (u + v + 2) / 4);
       const QColor g = h > 0.68 ? QColor(150, 170, 70) : QColor(60, 160, 60);
-      land.setPixel(
-          x, y, qRgba(int(g.red() * shade), int(g.green() * shade), int(g.blue() * shade), 255));
+      big.setPixel(x, y,
+                   qRgba(int(g.red() * shade), int(g.green() * shade), int(g.blue() * shade), 255));
     }
   }
+  const QImage land = big.scaled(n, n, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   p.drawImage(x0, y0, land);
   p.setClipPath(disc);
   QRadialGradient rim(c, r);

@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
   }
   const QDir fonts(fontsDir);
   const QStringList fontFiles = fonts.entryList({"*.ttf", "*.otf"}, QDir::Files, QDir::Name);
+  if (fontFiles.isEmpty()) {
+    std::fprintf(stderr, "brix-asset-generator: no font files in %s\n", qPrintable(fontsDir));
+    return 1;
+  }
   for (const QString& f : fontFiles) {
     if (QFontDatabase::addApplicationFont(fonts.absoluteFilePath(f)) < 0) {
       std::fprintf(stderr, "brix-asset-generator: cannot load font %s\n", qPrintable(f));
