@@ -1,6 +1,8 @@
 // The world tournament and the world statistics.
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "online/codepage.h"
 #include "online/replies.h"
@@ -64,7 +66,7 @@ Reply Services::TopTen(std::string_view body, const Caller& caller) {
     if (!f) return Refused();
     auto gid = GameNumber(*f, names == kTable ? "gid" : "rgid");
     if (!gid) return Refused();
-    if (names == kCount) return Ok("$" + std::to_string(store_.CountResults(*gid)));
+    if (names == kCount) return Ok("$" + Counter(store_.CountResults(*gid)));
     // Records: place, game number, score, nick, country, town, sex, version, two spares.
     std::string text;
     int64_t place = 0;
@@ -123,10 +125,10 @@ Reply Services::Statistics(std::string_view body, const Caller& caller) {
     if (!gid) return Refused();
     StatsRecord s = store_.Stats(*gid);
     std::string text = "$";
-    for (int64_t v : s.stat) text += std::to_string(v) + " ";
+    for (int64_t v : s.stat) text += Counter(v) + " ";
     text += Word(s.stat4);
-    for (int64_t v : s.x) text += " " + std::to_string(v);
-    text += " " + std::to_string(s.staty) + " " + Word(s.statz) + "*";
+    for (int64_t v : s.x) text += " " + Counter(v);
+    text += " " + Counter(s.staty) + " " + Word(s.statz) + "*";
     return Ok(text);
   }
 
