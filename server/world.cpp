@@ -52,6 +52,12 @@ std::string Word(const std::string& v) {
   return v.empty() ? "#" : v;
 }
 
+// The program reads counters as 32-bit integers and fails the whole read on a larger one; a
+// counter past that shows as the largest value instead.
+std::string Counter(int64_t v) {
+  return std::to_string(std::clamp<int64_t>(v, 0, std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
 
 Reply Services::TopTen(std::string_view body, const Caller& caller) {
