@@ -122,7 +122,7 @@ void TVokSuperButton::setMargin(int m) {
   update();
 }
 
-void TVokSuperButton::paintFace(Canvas& fc, const QImage&, int W, int H, bool lit, int& q) {
+void TVokSuperButton::paintFace(Canvas& fc, int W, int H, bool lit, int& q) {
   const int cls = SizeClass(H);
   const ButtonPieces pieces = PiecesForHeight(H, lit);
   // 4, 5. Caps, scaled to the height.
@@ -169,7 +169,7 @@ QImage TVokSuperButton::renderFace(qreal dpr) {
   QImage face = blank();
   Canvas fc(&face);
   int q = 0;
-  paintFace(fc, QImage(), W, H, lit, q);
+  paintFace(fc, W, H, lit, q);
 
   // 8. The glyph, vertically centred, beside the caption.
   if (!glyph_.isNull()) {

@@ -82,7 +82,7 @@ class TVokSuperButton : public QPushButton {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  void paintFace(Canvas& face, const QImage& tileSource, int W, int H, bool lit, int& q);
+  void paintFace(Canvas& face, int W, int H, bool lit, int& q);
 
   DrawButtonEvent onDrawButton_;
   Canvas canvas_;
