@@ -189,11 +189,32 @@ QImage portrait() {
   ivory.setColorAt(1, QColor(226, 206, 176));
   p.setBrush(ivory);
   p.drawPath(head);
-  p.setPen(QPen(QColor(200, 176, 140), 1.6, Qt::SolidLine, Qt::RoundCap));
+  // Hair swept back into a bun, carved in slightly darker ivory with a few strands.
+  QPainterPath hair;
+  hair.moveTo(110, 58);
+  hair.cubicTo(100, 40, 64, 40, 48, 64);
+  hair.cubicTo(38, 82, 40, 112, 56, 134);
+  hair.cubicTo(58, 116, 62, 98, 70, 84);
+  hair.cubicTo(80, 70, 94, 62, 110, 58);
+  hair.closeSubpath();
+  QPainterPath bun;
+  bun.addEllipse(QPointF(40, 86), 15, 15);
+  QLinearGradient hg(40, 40, 110, 130);
+  hg.setColorAt(0, QColor(248, 236, 212));
+  hg.setColorAt(1, QColor(214, 190, 156));
+  p.setPen(QPen(QColor(190, 164, 126), 1.0));
+  p.setBrush(hg);
+  p.drawPath(hair.united(bun));
+  p.setPen(QPen(QColor(196, 170, 132), 1.2, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(52, 62, 44, 60), 60 * 16, 140 * 16);
-  p.drawArc(QRectF(60, 70, 30, 44), 70 * 16, 120 * 16);
-  p.drawEllipse(QRectF(86, 84, 8, 5));
+  for (int i = 0; i < 4; ++i) {
+    QPainterPath strand;
+    strand.moveTo(104 - i * 5, 56 + i * 3);
+    strand.cubicTo(88 - i * 6, 50 + i * 5, 62 - i * 3, 58 + i * 6, 52 - i * 2, 88 + i * 9);
+    p.drawPath(strand);
+  }
+  p.drawEllipse(QPointF(40, 86), 8, 8);
+  p.drawEllipse(QRectF(88, 84, 7, 4.5));
   p.restore();
   // Frame.
   p.setBrush(Qt::NoBrush);
