@@ -181,21 +181,21 @@ std::vector<QImage> salutFrames() {
       }
       const double life = (age - 6) / 18.0;
       if (life > 1.0) continue;
-      const int sparks = 28;
+      const int sparks = 36;
       for (int s = 0; s < sparks; ++s) {
         const double a = 2 * M_PI * s / sparks + b.start;
-        const double speed = 38 + 6 * std::sin(s * 1.7);
+        const double speed = 44 + 8 * std::sin(s * 1.7);
         const double dist = speed * (1 - std::pow(1 - life, 2.2));
         const QPointF pos =
             b.at + QPointF(std::cos(a) * dist, std::sin(a) * dist + 16 * life * life);
         const QPointF tail =
-            b.at + QPointF(std::cos(a) * dist * 0.8, std::sin(a) * dist * 0.8 + 14 * life * life);
-        const int alpha = int(255 * (1 - life));
-        p.setPen(QPen(withAlpha(b.colour, alpha / 2), 1.2));
+            b.at + QPointF(std::cos(a) * dist * 0.7, std::sin(a) * dist * 0.7 + 14 * life * life);
+        const int alpha = int(255 * (1 - life * life));
+        p.setPen(QPen(withAlpha(b.colour, alpha * 2 / 3), 1.8, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(tail, pos);
         p.setPen(Qt::NoPen);
-        p.setBrush(withAlpha(lighter(b.colour, 0.5), alpha));
-        p.drawEllipse(pos, 1.7, 1.7);
+        p.setBrush(withAlpha(lighter(b.colour, 0.25), alpha));
+        p.drawEllipse(pos, 2.3, 2.3);
       }
       if (life < 0.2) {
         QRadialGradient flash(b.at, 26);
