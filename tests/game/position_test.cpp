@@ -7,8 +7,13 @@ namespace brix {
 namespace {
 
 constexpr const char* kGood =
-    "side=2 ply=6 limit=7 hand=7,7 board=1..2.....1.2............ flags1=0000000000000000 "
+    "side=2 ply=6 limit=7 hand=6,7 board=1..2.....1.2............ flags1=0000000000000000 "
     "flags2=0000000000000000";
+
+TEST(Position, TheTableBaseLineIsGood) {
+  std::string error;
+  EXPECT_TRUE(ParsePosition(kGood, &error)) << error;
+}
 
 TEST(Position, FormatReadsBackAsTheSamePosition) {
   for (const SearchRequest& r : RandomPositions(200, 3)) {
@@ -51,13 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"PlyZero", Replace(kGood, "ply=6", "ply=0"), "ply must be"},
         BadLine{"PlyText", Replace(kGood, "ply=6", "ply=six"), "ply must be"},
         BadLine{"LimitTen", Replace(kGood, "limit=7", "limit=10"), "limit must be"},
-        BadLine{"HandOne", Replace(kGood, "hand=7,7", "hand=7"), "hand must be"},
-        BadLine{"HandBig", Replace(kGood, "hand=7,7", "hand=7,10"), "hand must be"},
+        BadLine{"HandOne", Replace(kGood, "hand=6,7", "hand=6"), "hand must be"},
+        BadLine{"HandBig", Replace(kGood, "hand=6,7", "hand=6,10"), "hand must be"},
         BadLine{"BoardShort", Replace(kGood, "board=1..2", "board=1.."), "24 characters"},
         BadLine{"BoardChar", Replace(kGood, "board=1..2", "board=1..3"), "'.', '1' or '2'"},
         BadLine{"FlagsChar", Replace(kGood, "flags1=0000", "flags1=0020"), "flags1 must be"},
         BadLine{"FlagsLong", std::string(kGood) + "0", "flags2 must be"},
-        BadLine{"HandsWrongForPly", Replace(kGood, "hand=7,7", "hand=8,6"), "while placing"},
+        BadLine{"HandsWrongForPly", Replace(kGood, "hand=6,7", "hand=7,6"), "while placing"},
         BadLine{"HandsWhileMoving", Replace(kGood, "ply=6", "ply=19"), "both hands must be empty"},
         BadLine{"TooManyPieces",
                 "side=1 ply=19 limit=6 hand=0,0 board=1111111111.............. "
