@@ -118,6 +118,16 @@ TEST(AssetsExist, AnimationsAreLoopingGifs) {
     EXPECT_GT(reader.imageCount(), 4);
     EXPECT_EQ(reader.loopCount(), -1) << "loops for ever";
     EXPECT_EQ(reader.size(), QSize(a.w, a.h));
+    // It moves: the first frame differs from the one a third of the way in.
+    const QImage first = reader.read();
+    for (int i = 1; i < reader.imageCount() / 3; ++i) reader.read();
+    const QImage later = reader.read();
+    ASSERT_FALSE(later.isNull());
+    EXPECT_NE(first.convertToFormat(QImage::Format_ARGB32),
+              later.convertToFormat(QImage::Format_ARGB32));
+    // Animations shown over other pictures leave their corners clear; the fireworks are a scene.
+    const bool scene = std::string(a.name) == "GSalut.gif";
+    EXPECT_EQ(qAlpha(first.pixel(0, 0)), scene ? 255 : 0);
   }
 }
 
@@ -137,6 +147,11 @@ TEST(AssetsExist, SoundsArePcm16Wav) {
     EXPECT_EQ(b.mid(36, 4), "data");
     EXPECT_EQ(qsizetype(dataSize) + 44, b.size());
     EXPECT_GT(dataSize, 1000u);
+    // A new sound cuts the one playing: the click must be over before the next click can come,
+    // and no sound holds the game up for long.
+    const quint32 rate = quint32(quint8(b[24])) | quint32(quint8(b[25])) << 8;
+    const double seconds = dataSize / 2.0 / rate;
+    EXPECT_LT(seconds, std::string(name) == "WClick.wav" ? 0.12 : 2.0);
   }
 }
 
@@ -274,6 +289,29 @@ TEST(ButtonPieces, CapsMeetTheBodyWithoutASeam) {
         EXPECT_EQ(right.pixel(0, y), body.pixel(0, y)) << "row " << y;
       }
     }
+  }
+}
+
+// The body columns hold the button's gradient tables: row 0 is the top tile, rows 1.. the table.
+TEST(ButtonPieces, BodyColumnsHoldTheGradientTables) {
+  struct Row {
+    const char* picture;
+    int y;
+    QRgb colour;
+  };
+  const Row rows[] = {
+      {"R29_Telo.png", 1, 0x120000},  {"R29_Telo.png", 26, 0xED0000},
+      {"R44_Telo.png", 1, 0x0C0000},  {"R44_Telo.png", 41, 0xF30000},
+      {"R59_Telo.png", 1, 0x090000},  {"R59_Telo.png", 56, 0xF60000},
+      {"R29_TeloL.png", 1, 0xFFC0C0}, {"R29_TeloL.png", 26, 0xFD9090},
+      {"R44_TeloL.png", 3, 0x0C0000}, {"R44_TeloL.png", 42, 0xFFC0C0},
+      {"R59_TeloL.png", 5, 0xECEBEB}, {"R59_TeloL.png", 57, 0xFFC0C0},
+  };
+  for (const Row& r : rows) {
+    const QImage body(res(r.picture));
+    ASSERT_FALSE(body.isNull()) << r.picture;
+    EXPECT_EQ(body.pixel(0, r.y), 0xFF000000u | r.colour) << r.picture << " row " << r.y;
+    EXPECT_EQ(body.pixel(body.width() - 1, r.y), body.pixel(0, r.y)) << r.picture;
   }
 }
 
