@@ -50,7 +50,8 @@ class FtpPhotoTest(unittest.TestCase):
             "--rate-limit", "create=0", "--rate-limit", "password=0", "--quiet"])
         cls.ftpd = subprocess.Popen([
             "/usr/bin/python3", FTPD, "--listen", "127.0.0.1:%d" % cls.ftp_port,
-            "--services", cls.base, "--hook-secret-file", secret],
+            "--services", cls.base, "--hook-secret-file", secret,
+            "--spool", os.path.join(cls.dir, "spool")],
             stderr=subprocess.DEVNULL)
         # Registered before anything can fail, so no server outlives the test.
         cls.addClassCleanup(cls.stop, cls.services)
