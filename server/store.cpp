@@ -403,10 +403,9 @@ int64_t Store::CountHit(const std::string& addr, const std::string& kind, int64_
       " RETURNING hits",
       {addr, kind, Str(window)});
   int64_t hits = ToInt(r.rows.at(0).at(0));
-  if (hits == 1) {
-    lease->Run("DELETE FROM rate_counters WHERE addr = $1 AND kind = $2 AND window_start < $3",
-               {addr, kind, Str(window)});
-  }
+  // The first hit of a minute from an address sweeps every count of earlier minutes, so the
+  // table holds about one minute of clients.
+  if (hits == 1) lease->Run("DELETE FROM rate_counters WHERE window_start < $1", {Str(window)});
   return hits;
 }
 
