@@ -160,6 +160,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string host = listen.substr(0, colon);
+  if (host.size() > 2 && host.front() == '[' && host.back() == ']') {  // [::1]:7474
+    host = host.substr(1, host.size() - 2);
+  }
 
   if (sodium_init() < 0) {
     std::fprintf(stderr, "brix-services: libsodium failed to start\n");
