@@ -7,7 +7,6 @@
 
 namespace brix {
 namespace {
-
 QWidget* owner(QWidget* parent) {
   return parent ? parent : QApplication::activeWindow();
 }
@@ -53,6 +52,17 @@ std::optional<QString> QtPrompts::saveFile(const QString& caption, const QString
   return path;
 }
 
+std::optional<QString> ScriptedPrompts::next(std::deque<Text>& answers, const QString& question) {
+  if (answers.empty()) {
+    unanswered.append(question);
+    return std::nullopt;
+  }
+  const Text t = answers.front();
+  answers.pop_front();
+  if (!t.given) return std::nullopt;
+  return t.value;
+}
+
 bool ScriptedPrompts::confirm(const QString& text) {
   asked.append("confirm: " + text);
   if (confirms_.empty()) {
@@ -69,38 +79,20 @@ std::optional<QString> ScriptedPrompts::input(const QString& caption, const QStr
   Q_UNUSED(value);
   const QString line = "input: " + caption + " / " + prompt;
   asked.append(line);
-  if (inputs_.empty()) {
-    unanswered.append(line);
-    return std::nullopt;
-  }
-  auto v = inputs_.front();
-  inputs_.pop_front();
-  return v;
+  return next(inputs_, line);
 }
 
 std::optional<QString> ScriptedPrompts::openFile(const QString& caption, const QString& filter) {
   const QString line = "open: " + caption + " / " + filter;
   asked.append(line);
-  if (files_.empty()) {
-    unanswered.append(line);
-    return std::nullopt;
-  }
-  auto v = files_.front();
-  files_.pop_front();
-  return v;
+  return next(files_, line);
 }
 
 std::optional<QString> ScriptedPrompts::saveFile(const QString& caption, const QString& fileName,
                                                  const QString& filter) {
   const QString line = "save: " + caption + " / " + fileName + " / " + filter;
   asked.append(line);
-  if (files_.empty()) {
-    unanswered.append(line);
-    return std::nullopt;
-  }
-  auto v = files_.front();
-  files_.pop_front();
-  return v;
+  return next(files_, line);
 }
 
 }  // namespace brix

@@ -53,8 +53,12 @@ class QtPrompts : public Prompts {
 class ScriptedPrompts : public Prompts {
  public:
   void answerConfirm(bool yes) { confirms_.push_back(yes); }
-  void answerInput(std::optional<QString> value) { inputs_.push_back(std::move(value)); }
-  void answerFile(std::optional<QString> path) { files_.push_back(std::move(path)); }
+  void answerInput(const std::optional<QString>& value) {
+    inputs_.push_back({value.has_value(), value.value_or(QString())});
+  }
+  void answerFile(const std::optional<QString>& path) {
+    files_.push_back({path.has_value(), path.value_or(QString())});
+  }
 
   void error(const QString& text) override { asked.append("error: " + text); }
   void message(const QString& text) override { asked.append("message: " + text); }
@@ -69,9 +73,15 @@ class ScriptedPrompts : public Prompts {
   QStringList unanswered;
 
  private:
+  struct Text {
+    bool given;  // false: the user cancels
+    QString value;
+  };
+  std::optional<QString> next(std::deque<Text>& answers, const QString& question);
+
   std::deque<bool> confirms_;
-  std::deque<std::optional<QString>> inputs_;
-  std::deque<std::optional<QString>> files_;
+  std::deque<Text> inputs_;
+  std::deque<Text> files_;
 };
 
 }  // namespace brix

@@ -1,6 +1,8 @@
 #include "platform/sound.h"
 
+#include <QAudioDevice>
 #include <QHash>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -21,6 +23,8 @@ QtSoundPlayer::~QtSoundPlayer() {
 
 void QtSoundPlayer::play(const QString& name) {
   stop();
+  // Without an output device there is nothing to play to; asking would only fill the log.
+  if (QMediaDevices::audioOutputs().isEmpty()) return;
   const QString key = name.toLower();
   QSoundEffect* effect = impl_->effects.value(key);
   if (!effect) {
