@@ -56,10 +56,10 @@ struct GameState {
 // Settings the driver reads (colour numbers 1..7) and FirstSide, which it writes and which is kept
 // with the settings so that "in turn" carries over between runs.
 struct PlaySettings {
-  int PcColour = 1;
-  int PlayerColour = 6;
+  int PcColour = 6;      // blue
+  int PlayerColour = 1;  // red
   int FirstMoveMode = kFirstInTurn;
-  int FirstSide = 1;
+  int FirstSide = 2;
 };
 
 // The board view and the window, as the driver uses them.

@@ -118,7 +118,7 @@ TEST_F(Fixture, ComputerOpeningSearchesDeepAndItsAnswerToTheHumanShallow) {
   Click({1, 1});
   EXPECT_EQ(s().Board.at(1, 1), kHuman);
   EXPECT_EQ(s().Turn, kTurnComputer);
-  EXPECT_EQ((view.flights.back()), (std::array<int, 5>{SlotX(9), kHumanRowY, 37, 70, 6}));
+  EXPECT_EQ((view.flights.back()), (std::array<int, 5>{SlotX(9), kHumanRowY, 37, 70, 1}));
   game.TimerTick();
   EXPECT_EQ(s().DepthLimit, 2);
   EXPECT_EQ(s().PlyCount, 2);
@@ -199,7 +199,7 @@ TEST_F(Fixture, ClosingTwoLinesAtOnceEarnsOneRemoval) {
   EXPECT_EQ(s().Remaining[0], 8);
   EXPECT_EQ(s().Turn, kTurnComputer);
   EXPECT_EQ(s().PlyCount, 10);
-  EXPECT_EQ((view.flights.back()), (std::array<int, 5>{195, 122, SlotX(9), kHumanRowY, 1}));
+  EXPECT_EQ((view.flights.back()), (std::array<int, 5>{195, 122, SlotX(9), kHumanRowY, 6}));
   Click({4, 3});  // no second removal
   EXPECT_EQ(s().Board.at(4, 3), kComputer);
   ExpectConsistent(s());
