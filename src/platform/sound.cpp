@@ -1,8 +1,10 @@
 #include "platform/sound.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QHash>
 #include <QMediaDevices>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -11,14 +13,16 @@
 namespace brix {
 
 struct QtSoundPlayer::Impl {
-  QHash<QString, QSoundEffect*> effects;  // by lower-case name; owned
-  QSoundEffect* current = nullptr;
+  // By lower-case name. The effects are children of the application object, so a player that
+  // outlives the application (a static one) finds them already gone instead of freeing them late.
+  QHash<QString, QPointer<QSoundEffect>> effects;
+  QPointer<QSoundEffect> current;
 };
 
 QtSoundPlayer::QtSoundPlayer() : impl_(std::make_unique<Impl>()) {}
 
 QtSoundPlayer::~QtSoundPlayer() {
-  for (QSoundEffect* e : std::as_const(impl_->effects)) delete e;
+  for (const QPointer<QSoundEffect>& e : std::as_const(impl_->effects)) delete e.data();
 }
 
 void QtSoundPlayer::play(const QString& name) {
@@ -26,11 +30,12 @@ void QtSoundPlayer::play(const QString& name) {
   // Without an output device there is nothing to play to; asking would only fill the log.
   if (QMediaDevices::audioOutputs().isEmpty()) return;
   const QString key = name.toLower();
-  QSoundEffect* effect = impl_->effects.value(key);
+  QSoundEffect* effect = impl_->effects.value(key).data();
   if (!effect) {
+    if (!QCoreApplication::instance()) return;
     const QString path = Resources::path(name, Resources::Kind::Wav);
     if (path.isEmpty()) return;
-    effect = new QSoundEffect();
+    effect = new QSoundEffect(QCoreApplication::instance());
     // ":/brix/X.wav" is reached as "qrc:/brix/X.wav".
     effect->setSource(QUrl(QStringLiteral("qrc") + path));
     impl_->effects.insert(key, effect);

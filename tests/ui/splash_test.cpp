@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/picturebox.h"
 #include "shell/ui/splash.h"
 
@@ -119,6 +120,42 @@ TEST(Splash, LetterColoursStepEveryTenthTick) {
   for (int i = 0; i < 13; ++i) EXPECT_EQ(state.colourSlots[i], before[i + 1]) << i;
   EXPECT_EQ(state.colourSlots[13], before[0]);
   EXPECT_EQ(state.ticks, 1);
+}
+
+TEST(Splash, TitleLooksTheSameAfterManyStepsAsAfterOne) {
+  // Letters are drawn over and over; their smoothed edges must not build up, and a letter must
+  // not clip its neighbour.
+  const auto pictures = SolidPictures(Qt::magenta);
+  const QString title = QString::fromUtf8("БРИКСАНА");
+  const QRect band(200, 190, 400, 60);
+  QImage many(800, 550, QImage::Format_ARGB32_Premultiplied);
+  Canvas cm(&many);
+  SplashState a;
+  SplashSetUp(cm, a, {title, "d", "a", "v"});
+  for (int i = 0; i < 25; ++i) SplashStep(cm, a, title, pictures);
+
+  QImage once(800, 550, QImage::Format_ARGB32_Premultiplied);
+  Canvas co(&once);
+  SplashState b;
+  SplashSetUp(co, b, {title, "d", "a", "v"});
+  b.colourSlots = a.colourSlots;  // the same colours as the 26th step of the first
+  b.ticks = a.ticks;
+  SplashStep(co, b, title, pictures);
+  SplashStep(cm, a, title, pictures);
+  EXPECT_EQ(many.copy(band), once.copy(band));
+
+  // Every letter shows whole: drawn alone on the set-up surface, each looks the same.
+  for (int k = 0; k < 8; ++k) {
+    QImage alone = b.setUp.copy();
+    Canvas ca(&alone);
+    ca.setBrushStyle(Canvas::Style::Clear);
+    ca.setFont(CellHeightFont("Arial", 50, true));
+    ca.setFontColor(b.colourSlots[13 - k]);
+    const SplashTitleLayout l = LayoutSplashTitle(title);
+    ca.textOut(l.letterX(k), kSplashTitleY, title.mid(k, 1));
+    const QRect core(l.letterX(k) + 2, kSplashTitleY, ca.textWidth(title.mid(k, 1)) - 4, 50);
+    EXPECT_EQ(once.copy(core), alone.copy(core)) << k;
+  }
 }
 
 }  // namespace

@@ -128,22 +128,25 @@ void SplashStep(Canvas& c, SplashState& state, const QString& title,
   c.setBrushStyle(Canvas::Style::Clear);
   // 2, 3. Layout by the title's length and capitals.
   const SplashTitleLayout layout = LayoutSplashTitle(title);
-  // 4. The letters, letter k in the colour of slot 14 - k. Each letter is drawn on the set-up
-  // background again, so that its smoothed edges do not pile up from step to step.
+  // 4. The letters, letter k in the colour of slot 14 - k. The boxes of all letters are first
+  // put back as set up, so that smoothed edges do not pile up from step to step; neighbours
+  // overlap, so every box is restored before any letter is drawn.
   c.setFont(CellHeightFont("Arial", layout.fontHeight, true));
-  for (int k = 0; k < layout.letters; ++k) {
-    const QString letter = title.mid(k, 1);
-    const int x = layout.letterX(k);
-    if (!state.setUp.isNull()) {
-      const qreal d = state.setUp.devicePixelRatio();
-      const QRect box(x - 2, kSplashTitleY, c.textWidth(letter) + 4, c.textHeight(letter));
+  if (!state.setUp.isNull()) {
+    const qreal d = state.setUp.devicePixelRatio();
+    for (int k = 0; k < layout.letters; ++k) {
+      const QString letter = title.mid(k, 1);
+      const QRect box(layout.letterX(k) - 2, kSplashTitleY, c.textWidth(letter) + 4,
+                      c.textHeight(letter));
       QImage part = state.setUp.copy(QRect(qRound(box.x() * d), qRound(box.y() * d),
                                            qRound(box.width() * d), qRound(box.height() * d)));
       part.setDevicePixelRatio(d);
       c.draw(box.x(), box.y(), part);
     }
+  }
+  for (int k = 0; k < layout.letters; ++k) {
     c.setFontColor(state.colourSlots[13 - k]);
-    c.textOut(x, kSplashTitleY, letter);
+    c.textOut(layout.letterX(k), kSplashTitleY, title.mid(k, 1));
   }
   // 5. Every tenth tick the colours move on by one letter.
   if (state.ticks == 10) {
