@@ -37,5 +37,13 @@ TEST(Shell, ClipboardKeepsText) {
   EXPECT_EQ(Shell::clipboardText(), QString::fromUtf8("Перевод Brix-42"));
 }
 
+TEST(Shell, PointerCanBeReadAndMoved) {
+  // The board view nudges the pointer one pixel after a flight so the cursor is recomputed.
+  Shell::setCursorPos({100, 120});
+  const QPoint p = Shell::cursorPos();
+  Shell::setCursorPos(p + QPoint(1, 0));
+  EXPECT_EQ(Shell::cursorPos(), p + QPoint(1, 0));
+}
+
 }  // namespace
 }  // namespace brix
