@@ -39,11 +39,17 @@ void QtSoundPlayer::play(const QString& name) {
     // ":/brix/X.wav" is reached as "qrc:/brix/X.wav".
     effect->setSource(QUrl(QStringLiteral("qrc") + path));
     impl_->effects.insert(key, effect);
+    // The first use loads in the background: play once loaded, unless another sound has been
+    // asked for meanwhile.
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [this, effect] {
+      if (effect->status() == QSoundEffect::Ready && impl_->current == effect &&
+          !effect->isPlaying()) {
+        effect->play();
+      }
+    });
   }
   impl_->current = effect;
-  // Asking to play before loading has finished makes the effect start once it is loaded; a
-  // missing device leaves it silent.
-  effect->play();
+  if (effect->status() == QSoundEffect::Ready) effect->play();
 }
 
 void QtSoundPlayer::stop() {
