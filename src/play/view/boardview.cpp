@@ -140,7 +140,12 @@ void BoardView::DrawPanels() {
 }
 
 void BoardView::PlaySound(std::string_view name) {
-  PlayResourceSound(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+  const QString sound = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+  if (ctx_.playSound) {
+    ctx_.playSound(sound);
+  } else {
+    PlayResourceSound(sound);
+  }
 }
 
 bool BoardView::ConfirmDraw() {

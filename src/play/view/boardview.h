@@ -28,7 +28,8 @@ class BoardView : public GameView {
     const PlaySettings* settings = nullptr;
     std::function<LanguageIndex()> language;
     Prompts* prompts = nullptr;
-    std::function<void()> hideAnimation;  // the window's GIF between games
+    std::function<void()> hideAnimation;            // the window's GIF between games
+    std::function<void(const QString&)> playSound;  // by resource name, in the background
   };
 
   // Creates the board picture and the four panels as children of `window`, at their places.
