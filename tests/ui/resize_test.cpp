@@ -84,13 +84,16 @@ TEST(ResizePng, PalettePicturesAreRefusedAndLeftAsTheyWere) {
   EXPECT_FALSE(ResizePng(grey, 2, 2).ok);
 }
 
-TEST(ResizePng, OnePixelWideSourcesAndEmptyTargetsDoNotReadPastTheEdge) {
+TEST(ResizePng, OnePixelWideSourcesAndImpossibleTargets) {
   QImage line(1, 3, QImage::Format_RGB32);
   line.fill(qRgb(10, 20, 30));
   ASSERT_TRUE(ResizePng(line, 4, 4).ok);
   EXPECT_EQ(line.pixel(3, 3), qRgba(10, 20, 30, 255));
   QImage keep = Rgb2x2();
   EXPECT_FALSE(ResizePng(keep, 0, 5).ok);
+  EXPECT_EQ(keep.size(), QSize(2, 2));
+  // A size no memory can hold is refused, not a crash.
+  EXPECT_FALSE(ResizePng(keep, 1000000, 1000000).ok);
   EXPECT_EQ(keep.size(), QSize(2, 2));
 }
 

@@ -50,6 +50,7 @@ ResizeResult ResizePng(QImage& png, int newWidth, int newHeight) {
   const QImage src = png.convertToFormat(QImage::Format_ARGB32);
   const int ow = src.width(), oh = src.height();
   QImage out(newWidth, newHeight, QImage::Format_ARGB32);
+  if (out.isNull()) return {false, "The new size is too large"};
 
   // The scales divide by (old size - 1), so the source corners map onto the first target pixels;
   // the right and bottom neighbours are clamped for one-pixel-wide or -high sources, which the
