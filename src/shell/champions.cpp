@@ -160,4 +160,16 @@ int Champions::EnterChampion(const QString& name, int score, const QString& file
   return place;
 }
 
+int RecordChampion(Champions& champions, int score,
+                   const std::function<std::optional<QString>()>& askName) {
+  if (score <= 0) return 0;
+  if (!champions.CheckChampionsFile()) return 0;
+  int best = 0;
+  if (score < champions.ReadChampionsBounds(kChampionsFileName, best)) return 0;
+  const std::optional<QString> name = askName ? askName() : std::nullopt;
+  if (!name) return 0;
+  if (!champions.CheckChampionsFile()) return 0;
+  return champions.EnterChampion(*name, score);
+}
+
 }  // namespace brix

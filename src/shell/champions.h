@@ -83,4 +83,10 @@ class Champions {
   ChampionsCheck lastCheck_ = ChampionsCheck::Missing;
 };
 
+// The champions step at the end of a game with a score above 0: check the table (stop when the
+// program is closing), and when the score reaches place 10, ask for the name (`askName` gives
+// nothing when no name was entered), check again and enter the result. Returns the place, or 0.
+int RecordChampion(Champions& champions, int score,
+                   const std::function<std::optional<QString>()>& askName);
+
 }  // namespace brix

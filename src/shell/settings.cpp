@@ -43,6 +43,24 @@ bool ValidCountryCode(const QString& code) {
   return code.mid(2).toInt() <= kHighestCountryIndex[continent - 1];
 }
 
+void ChooseComputerColour(PlaySettings& play, int colour) {
+  play.PcColour = colour;
+  if (play.PcColour == play.PlayerColour) play.PcColour = 6;
+  if (play.PcColour == play.PlayerColour) play.PcColour = 7;
+}
+
+void ChoosePlayerColour(PlaySettings& play, int colour) {
+  play.PlayerColour = colour;
+  if (play.PlayerColour == play.PcColour) play.PlayerColour = 1;
+  if (play.PlayerColour == play.PcColour) play.PlayerColour = 2;
+}
+
+QString ChipPictureName(int colour) {
+  static const char kLetters[] = "ROYGABV";
+  if (colour < 1 || colour > 7) colour = 1;
+  return QString("Chip") + QChar(kLetters[colour - 1]) + u'1';
+}
+
 void Settings::ResetToDefaults() {
   auto hook = std::move(discoverServers);
   *this = Settings();

@@ -71,6 +71,14 @@ struct Settings {
   void SettleServerAddresses();
 };
 
+// The options dialog's colour choices (colour numbers 1 to 7). The two sides never share a
+// colour: a computer given the player's colour falls back to blue, or violet when the player is
+// blue; a player given the computer's colour falls back to red, or orange when the computer is red.
+void ChooseComputerColour(PlaySettings& play, int colour);
+void ChoosePlayerColour(PlaySettings& play, int colour);
+// The piece picture of a colour number ("ChipR1" ... "ChipV1").
+QString ChipPictureName(int colour);
+
 // True for a country code "D-NNN" with continent D from 1 to 6 and an index from 0 to the
 // continent's highest (48, 51, 35, 14, 23, 54).
 bool ValidCountryCode(const QString& code);
