@@ -1,5 +1,7 @@
 // brix: Nine Men's Morris against the computer.
-//   brix [--folder DIR]   DIR holds Brix.ini and Brix.clb (default: the program's own folder)
+//   brix [--folder DIR] [--seed N]
+// DIR holds Brix.ini and Brix.clb (default: the program's own folder); N makes the computer's
+// draws among equally good plies repeatable, so that a game can be replayed click by click.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   QCommandLineOption folder("folder", "Folder of Brix.ini and Brix.clb.", "DIR");
   parser.addOption(folder);
+  QCommandLineOption seed("seed", "Make the computer's choices among equal plies repeatable.", "N");
+  parser.addOption(seed);
   parser.process(app);
 
   QString programFolder = parser.isSet(folder) ? QDir(parser.value(folder)).absolutePath()
@@ -34,6 +38,8 @@ int main(int argc, char** argv) {
   ctx.programFolder = programFolder;
 
   brix::MainWindow window(ctx);
+  if (parser.isSet(seed))
+    window.driver().setTieDraw(brix::SeededDraw(parser.value(seed).toULongLong()));
   prompts.setParent(&window);
   window.show();
   return app.exec();
