@@ -371,20 +371,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWindow::RecordFinishedGame() {
-  const int score = driver_->state().GameScore;
-  if (score > 0) {
-    if (!champions_.CheckChampionsFile()) return;
-    int best = 0;
-    if (score >= champions_.ReadChampionsBounds(kChampionsFileName, best)) {
-      name_->NameEntered = false;
-      name_->showModal();
-      if (name_->NameEntered) {
-        if (!champions_.CheckChampionsFile()) return;
-        champions_.EnterChampion(name_->WinnerName, score);
-      }
-    }
-  }
-  // 5. (The World Top Ten and the club's rating join this sequence with the on-line parts.)
+  // 3. The champions table, for a positive score that reaches place 10.
+  RecordChampion(champions_, driver_->state().GameScore, [this] { return AskWinnerName(*name_); });
+  // (The statistics report, the club's rating and the World Top Ten join this sequence with the
+  // on-line parts.)
 }
 
 }  // namespace brix
