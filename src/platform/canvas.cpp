@@ -2,11 +2,12 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QtMath>
 #include <cstdlib>
 
 namespace brix {
 
-Canvas::Canvas(QImage* target, std::function<void()> changed)
+Canvas::Canvas(QImage* target, std::function<void(const QRect&)> changed)
     : target_(target), changed_(std::move(changed)) {}
 
 int Canvas::width() const {
@@ -70,7 +71,8 @@ void Canvas::lineTo(int x, int y) {
     }
   }
   p.end();
-  notify();
+  const int m = penWidth_;  // wide pens reach past the end points
+  notify(QRect(from, penPos_).normalized().adjusted(-m, -m, m, m));
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -88,7 +90,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2) {
     plot(p, std::max(x1, x2 - w), y1, std::min(w, x2 - x1), y2 - y1, penColor_);
   }
   p.end();
-  notify();
+  notify(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
@@ -110,7 +112,7 @@ void Canvas::roundRect(int x1, int y1, int x2, int y2, int cornerWidth, int corn
   p.setRenderHint(QPainter::Antialiasing, true);
   p.drawRoundedRect(r, cornerWidth / 2.0, cornerHeight / 2.0);
   p.end();
-  notify();
+  notify(QRect(x1, y1, x2 - x1, y2 - y1).adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_));
 }
 
 void Canvas::fillRect(int x1, int y1, int x2, int y2) {
@@ -121,7 +123,7 @@ void Canvas::fillRect(int x1, int y1, int x2, int y2) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   plot(p, x1, y1, x2 - x1, y2 - y1, brushColor_);
   p.end();
-  notify();
+  notify(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 void Canvas::setPixel(int x, int y, const QColor& c) {
@@ -130,7 +132,7 @@ void Canvas::setPixel(int x, int y, const QColor& c) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   plot(p, x, y, 1, 1, c);
   p.end();
-  notify();
+  notify(QRect(x, y, 1, 1));
 }
 
 QColor Canvas::pixel(int x, int y) const {
@@ -153,7 +155,9 @@ void Canvas::textOut(int x, int y, const QString& text) {
   p.setPen(fontColor_);
   p.drawText(QPoint(x, y + fm.ascent()), text);
   p.end();
-  notify();
+  // Glyphs may overhang their cell (bold, italic, smoothing): the inked box plus a margin.
+  const QRect cell(x, y, fm.horizontalAdvance(text), fm.height());
+  notify(cell.united(fm.boundingRect(text).translated(x, y + fm.ascent())).adjusted(-2, -2, 2, 2));
 }
 
 int Canvas::textWidth(const QString& text) const {
@@ -173,7 +177,7 @@ void Canvas::drawText(const QRect& r, int flags, const QString& text) {
   p.setPen(fontColor_);
   p.drawText(r, flags, text);
   p.end();
-  notify();
+  notify(r.adjusted(-2, -2, 2, 2));
 }
 
 void Canvas::draw(int x, int y, const QImage& picture) {
@@ -182,7 +186,8 @@ void Canvas::draw(int x, int y, const QImage& picture) {
   if (!begin(p)) return;
   p.drawImage(QPoint(x, y), picture);
   p.end();
-  notify();
+  const qreal d = picture.devicePixelRatio();
+  notify(QRect(x, y, qCeil(picture.width() / d), qCeil(picture.height() / d)));
 }
 
 void Canvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage& picture) {
@@ -191,7 +196,7 @@ void Canvas::stretchDraw(int x1, int y1, int x2, int y2, const QImage& picture) 
   if (!begin(p)) return;
   p.drawImage(QRect(x1, y1, x2 - x1, y2 - y1), picture);
   p.end();
-  notify();
+  notify(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 }  // namespace brix

@@ -20,17 +20,18 @@ namespace brix {
 //   brush;
 // - text is placed by the top-left corner of its cell; with a clear brush its background stays
 //   untouched, with a solid brush the cell is filled with the brush colour first.
-// Each operation paints at once; the optional change callback lets a widget repaint itself.
+// Each operation paints at once; the optional change callback gets the logical rectangle that
+// may have changed, so a widget repaints only that part.
 class Canvas {
  public:
   enum class Style { Solid, Clear };
 
   Canvas() = default;
-  explicit Canvas(QImage* target, std::function<void()> changed = {});
+  explicit Canvas(QImage* target, std::function<void(const QRect&)> changed = {});
 
   void setTarget(QImage* target) { target_ = target; }
   QImage* target() const { return target_; }
-  void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+  void setChanged(std::function<void(const QRect&)> changed) { changed_ = std::move(changed); }
   // Logical size of the target.
   int width() const;
   int height() const;
@@ -88,12 +89,12 @@ class Canvas {
  private:
   bool begin(QPainter& p) const;
   void plot(QPainter& p, int x, int y, int w, int h, const QColor& c) const;
-  void notify() {
-    if (changed_) changed_();
+  void notify(const QRect& area) {
+    if (changed_) changed_(area);
   }
 
   QImage* target_ = nullptr;
-  std::function<void()> changed_;
+  std::function<void(const QRect&)> changed_;
   QColor penColor_ = Qt::black;
   int penWidth_ = 1;
   Style penStyle_ = Style::Solid;

@@ -7,7 +7,7 @@
 namespace brix {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-  canvas_.setChanged([this] { update(); });
+  canvas_.setChanged([this](const QRect& area) { update(area); });
   setMouseTracking(true);
   rebuild(width(), height());
 }

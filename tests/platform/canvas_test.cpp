@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -140,13 +141,69 @@ TEST(Canvas, NoTargetDrawsNothingAndDoesNotCrash) {
   EXPECT_FALSE(c.pixel(0, 0).isValid());
 }
 
-TEST(Canvas, ChangeCallbackFiresForEachOperation) {
-  QImage img = Blank(10, 10);
-  int changes = 0;
-  Canvas c(&img, [&changes] { ++changes; });
-  c.line(0, 0, 5, 0);
-  c.fillRect(0, 0, 2, 2);
-  EXPECT_EQ(changes, 2);
+TEST(Canvas, ChangeCallbackGetsEveryChangedPixel) {
+  // Each operation reports an area that holds every pixel it changed, so a widget that repaints
+  // only that area shows everything.
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+  };
+  const Case cases[] = {
+      {"line", [](Canvas& c) { c.line(3, 4, 40, 30); }},
+      {"wide line",
+       [](Canvas& c) {
+         c.setPenWidth(5);
+         c.line(10, 10, 50, 10);
+       }},
+      {"rectangle", [](Canvas& c) { c.rectangle(5, 6, 30, 20); }},
+      {"round rectangle", [](Canvas& c) { c.roundRect(5, 6, 30, 20, 8, 8); }},
+      {"fill", [](Canvas& c) { c.fillRect(1, 2, 9, 9); }},
+      {"text",
+       [](Canvas& c) {
+         c.setFont(CellHeightFont("Comic Sans MS", 30, true));
+         c.textOut(8, 5, "Wij");
+       }},
+      {"italic text",
+       [](Canvas& c) {
+         QFont f = CellHeightFont("Arial", 30);
+         f.setItalic(true);
+         c.setFont(f);
+         c.textOut(8, 5, "fff");
+       }},
+      {"picture",
+       [](Canvas& c) {
+         QImage pic(7, 9, QImage::Format_ARGB32);
+         pic.fill(Qt::blue);
+         c.draw(20, 21, pic);
+       }},
+      {"stretched picture",
+       [](Canvas& c) {
+         QImage pic(2, 2, QImage::Format_ARGB32);
+         pic.fill(Qt::blue);
+         c.stretchDraw(4, 5, 44, 25, pic);
+       }},
+  };
+  for (const Case& k : cases) {
+    QImage img = Blank(80, 60, Qt::white);
+    const QImage before = img.copy();
+    QRect reported;
+    int calls = 0;
+    Canvas c(&img, [&](const QRect& r) {
+      reported |= r;
+      ++calls;
+    });
+    c.setPenColor(Qt::red);
+    c.setBrushColor(Qt::green);
+    k.draw(c);
+    EXPECT_GE(calls, 1) << k.name;
+    for (int y = 0; y < img.height(); ++y) {
+      for (int x = 0; x < img.width(); ++x) {
+        if (img.pixel(x, y) != before.pixel(x, y)) {
+          ASSERT_TRUE(reported.contains(x, y)) << k.name << " changed " << x << "," << y;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
