@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <climits>
 
@@ -250,6 +251,27 @@ TEST(ShippedFiles, SettingsAreTheDefaultsWithBothFlagsOpen) {
   defaults.StatRegistered = false;  // the first start is counted as unique
   defaults.GameLiked = false;       // a like is possible
   EXPECT_EQ(shipped.readAll(), EncodeTextLines(defaults.FileLines()));
+}
+
+TEST_F(ChampionsFileTest, BuildLayoutKeepsATableTheProgramWrote) {
+  auto install = [&] {
+    QProcess tool;
+    tool.start(BRIX_SEAL_TOOL, {"--install", BRIX_SHIPPED_CHAMPIONS_SOURCE, FilePath()});
+    EXPECT_TRUE(tool.waitForFinished(30000));
+    return tool.exitCode();
+  };
+  ASSERT_EQ(install(), 0);  // missing: laid out sealed
+  EXPECT_TRUE(champions_.CheckChampionsFile());
+  EXPECT_EQ(champions_.EnterChampion("Played", 5000), 1);
+  const QByteArray played = Bytes();
+  ASSERT_EQ(install(), 0);  // intact: left alone
+  EXPECT_EQ(Bytes(), played);
+  QStringList broken = Lines();
+  broken[0].replace(0, 1, "Q");
+  Put(broken);
+  ASSERT_EQ(install(), 0);  // altered: replaced by the shipped table
+  EXPECT_TRUE(ChampionsLinesIntact(Lines()));
+  EXPECT_FALSE(Bytes().contains("Played"));
 }
 
 }  // namespace
