@@ -163,13 +163,21 @@ TEST_F(ChampionsFileTest, EnteringResultsKeepsOrderAndSeal) {
     int best = 0;
     EXPECT_EQ(champions_.ReadChampionsBounds(kChampionsFileName, best), 20);
     EXPECT_EQ(best, 900);
+    const QByteArray before = Bytes();
     EXPECT_EQ(champions_.EnterChampion("Newcomer", c.score), c.place);
+    if (c.place == 0) {
+      EXPECT_EQ(Bytes(), before);
+    }
     const QStringList lines = Lines();
     EXPECT_TRUE(ChampionsLinesIntact(lines));
     for (int p = 1; p <= 10; ++p)
       EXPECT_EQ(lines[p - 1].mid(13, 6).trimmed().toInt(), c.scoresAfter[p - 1]) << "place " << p;
-    if (c.place > 0) EXPECT_EQ(lines[c.place - 1], ChampionLine("Newcomer", c.score));
-    if (c.place == 10) EXPECT_FALSE(lines.join("").contains("Masha"));
+    if (c.place > 0) {
+      EXPECT_EQ(lines[c.place - 1], ChampionLine("Newcomer", c.score));
+    }
+    if (c.place == 10) {
+      EXPECT_FALSE(lines.join("").contains("Masha"));
+    }
   }
   EXPECT_TRUE(prompts_.asked.isEmpty()) << prompts_.asked.join("\n").toStdString();
 }
@@ -250,7 +258,20 @@ TEST(ShippedFiles, SettingsAreTheDefaultsWithBothFlagsOpen) {
   Settings defaults;
   defaults.StatRegistered = false;  // the first start is counted as unique
   defaults.GameLiked = false;       // a like is possible
-  EXPECT_EQ(shipped.readAll(), EncodeTextLines(defaults.FileLines()));
+  const QByteArray bytes = shipped.readAll();
+  EXPECT_EQ(bytes, EncodeTextLines(defaults.FileLines()));
+
+  // Read and written again by the program, the file comes back byte for byte.
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::copy(BRIX_SHIPPED_SETTINGS, dir.path() + "/" + kSettingsFileName));
+  Settings read;
+  ASSERT_EQ(read.ReadSettings(dir.path() + "/"), SettingsRead::Complete);
+  EXPECT_EQ(read.TopTenAddress, "http://127.0.0.1:7474/topten");
+  ASSERT_TRUE(QFile::remove(dir.path() + "/" + kSettingsFileName));
+  ASSERT_TRUE(read.WriteSettings(dir.path() + "/"));
+  QFile again(dir.path() + "/" + kSettingsFileName);
+  ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+  EXPECT_EQ(again.readAll(), bytes);
 }
 
 TEST_F(ChampionsFileTest, BuildLayoutKeepsATableTheProgramWrote) {
