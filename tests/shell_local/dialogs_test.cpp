@@ -274,13 +274,17 @@ TEST_F(DialogTest, ChampionsTableShowsTheFile) {
   });
 }
 
-TEST_F(DialogTest, AboutWindowShowsRussianDateAndOurAddresses) {
+TEST_F(DialogTest, AboutWindowShowsRussianDateAndReportsAFailedMailAddress) {
   settings_.Language = kRussian;
   AboutDialog dialog(ctx_);
   WhileShown(dialog, [&] {
     EXPECT_EQ(dialog.dateLabel()->text(), QString::fromUtf8("2 Мая, 2020"));
     EXPECT_TRUE(kAboutSites.contains(dialog.siteLabel()->text()));
     EXPECT_EQ(dialog.mailLabel()->text(), kAboutMail);
+    // A mail address no program can take (here: none at all) says so; nothing is started.
+    dialog.mailLabel()->setText("");
+    dialog.labelMailClick();
+    EXPECT_EQ(prompts_.asked, QStringList{"message: Auto method failed."});
     dialog.close();
   });
 }
