@@ -8,6 +8,7 @@
 
 #include "platform/fonts.h"
 #include "platform/gifplayer.h"
+#include "platform/httpclient.h"
 #include "platform/picturebox.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
@@ -319,12 +320,25 @@ void MainWindow::ImageGPClick() {
 }
 
 void MainWindow::ImageAnClick() {
+  // 1.
   if (apkLink_.isEmpty()) {
     ShowNotice(ctx_, text(kApkUnavailable), "", "");
     return;
   }
+  // 2.
   ctx_.playSound("WClick");
-  Shell::openAddress(apkLink_);
+  // 3.-4. The file name after the link's last "/", the filter from its last ".".
+  QString fileName = "Brix.apk";
+  const int slash = apkLink_.lastIndexOf('/');
+  if (slash >= 0) fileName = apkLink_.mid(slash + 1);
+  const int dot = apkLink_.lastIndexOf('.');
+  const QString filter = "*." + (dot >= 0 ? apkLink_.mid(dot + 1) : QString());
+  // 5. The download blocks the window; its outcome is not reported.
+  const std::optional<QString> target =
+      ctx_.prompts.saveFile(text(kBrix), ctx_.programFolder + fileName, "(" + filter + ")");
+  if (!target) return;
+  HttpClient http;
+  http.download(apkLink_.toStdString(), target->toStdString());
 }
 
 void MainWindow::ImageWTClick() {
