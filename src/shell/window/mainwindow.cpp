@@ -10,6 +10,7 @@
 #include "platform/gifplayer.h"
 #include "platform/httpclient.h"
 #include "platform/picturebox.h"
+#include "platform/prompts.h"
 #include "platform/resources.h"
 #include "platform/shell.h"
 #include "play/view/boardview.h"
