@@ -124,7 +124,7 @@ TEST_F(MainWindowTest, WonGameEntersTheChampionsTable) {
     QTest::keyClick(modal->focusWidget(), Qt::Key_Return);
   });
   window->gameTimer().setInterval(10);
-  QTest::qWaitFor([&] { return s.Turn == kTurnRecorded; }, 5000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return s.Turn == kTurnRecorded; }, 5000));
   ASSERT_EQ(s.GameResult, kHumanWon);
   EXPECT_EQ(s.GameScore, 300 * 3 - 41);
   QFile clb(path("Brix.clb"));
