@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "literal_search.h"
+#include "parse_position.h"
 #include "position.h"
 #include "randomplay.h"
 #include "search.h"
 
 namespace brix {
 namespace {
-
-SearchRequest Parse(const std::string& line) {
-  std::string error;
-  auto r = ParsePosition(line, &error);
-  EXPECT_TRUE(r) << line << ": " << error;
-  return r.value_or(SearchRequest{});
-}
 
 double Eval(const SearchRequest& r, int ply) {
   return Evaluate(r.side, r.board, ply, r.flags, r.hand1, r.hand2);
@@ -38,7 +32,7 @@ TEST(Evaluate, MatchesTheLiteralSumToTheLastBit) {
 TEST(Evaluate, PlacingCountsOpenTwosOfBothSides) {
   // Side 1: (1,1) (4,1) with (7,1) empty: +1 pattern. Side 2: (2,2) (2,4) with (2,6) empty: -1.
   // Material: 2 - 2 on the board, hands 7,7.
-  const auto r = Parse(
+  const auto r = ParseOrFail(
       "side=1 ply=5 limit=7 hand=7,7 board=1..22....1.............. flags1=0000000000000000 "
       "flags2=0000000000000000");
   EXPECT_EQ(Eval(r, 5), 0.0 + 0.01 - 0.01);

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "literal_search.h"
+#include "parse_position.h"
 #include "position.h"
 #include "randomplay.h"
 #include "search.h"
 
 namespace brix {
 namespace {
-
-SearchRequest Parse(const std::string& line) {
-  std::string error;
-  auto r = ParsePosition(line, &error);
-  EXPECT_TRUE(r) << line << ": " << error;
-  return r.value_or(SearchRequest{});
-}
 
 TieDraw NeverDraws() {
   return [](int count) -> int {
@@ -81,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Batches, AgreesWithLiteralSearch, testing::Range(0, 8))
 TEST(SearchMove, OneBestPlyIsReturnedWithoutADraw) {
   // Side 1 closes line 1 by placing on (7,1); only removing (6,4) breaks both of side 2's open
   // twos, so that one ply beats every other.
-  const auto r = Parse(
+  const auto r = ParseOrFail(
       "side=1 ply=7 limit=2 hand=6,6 board=1........1.........22.2. flags1=0000000000000000 "
       "flags2=0000000000000000");
   const SearchOutcome slow = literal::SearchMove(r, NeverDraws());
@@ -95,7 +89,7 @@ TEST(SearchMove, OneBestPlyIsReturnedWithoutADraw) {
 
 TEST(SearchMove, NoLegalPlyAtTheRootScoresMinusTwenty) {
   // Side 2 to move in the moving phase, its three pieces walled in by side 1.
-  const auto r = Parse(
+  const auto r = ParseOrFail(
       "side=2 ply=30 limit=6 hand=0,0 board=21.......1.............. flags1=0000000000000000 "
       "flags2=0000000000000000");
   for (const SearchOutcome& out :
@@ -108,7 +102,7 @@ TEST(SearchMove, NoLegalPlyAtTheRootScoresMinusTwenty) {
 
 TEST(SearchMove, RootRemovalDownToTwoPiecesScoresNineteenPlusBonus) {
   // Side 1 moves (4,2) -> (4,1) closing line 1; side 2 keeps two pieces after the removal.
-  const auto r = Parse(
+  const auto r = ParseOrFail(
       "side=1 ply=40 limit=6 hand=0,0 board=1.....2.2.1..........1.2 flags1=0000000000000000 "
       "flags2=0000000000000000");
   const SearchOutcome fast = SearchMove(r, SeededDraw(3));
@@ -120,7 +114,7 @@ TEST(SearchMove, RootRemovalDownToTwoPiecesScoresNineteenPlusBonus) {
 }
 
 TEST(SearchMove, TheDrawPicksAmongTheTiesUniformlyByIndex) {
-  const auto r = Parse(
+  const auto r = ParseOrFail(
       "side=1 ply=1 limit=2 hand=9,9 board=........................ flags1=0000000000000000 "
       "flags2=0000000000000000");
   int seen = -1;
@@ -137,7 +131,7 @@ TEST(SearchMove, AtMostFiftyNineTiesTakePartInTheDraw) {
   // Side 1 holds the corners of the outer and middle squares, side 2 the whole inner square.
   // Each of the 8 empty midpoints closes a line for side 1, each with 8 removals; at ply 18 only
   // material counts, so all 64 plies are worth the same.
-  const auto r = Parse(
+  const auto r = ParseOrFail(
       "side=1 ply=17 limit=2 hand=1,1 board=1.11.1222..22..2221.11.1 flags1=0000000000000000 "
       "flags2=0000000000000000");
   int seen = -1;
