@@ -179,7 +179,7 @@ class Searcher {
     w.best = std::max(w.best, v);
     if (r <= childAlpha) {
       w.cut = true;  // the ply is worth at least v, which is above beta
-    } else if (r > childAlpha && r < childBeta) {
+    } else if (r < childBeta) {  // exact
       if (v >= w.beta) {
         w.cut = true;
       } else if (v > w.alpha) {
